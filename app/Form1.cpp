@@ -1,0 +1,285 @@
+#include "app/Form1.h"
+
+#include "app/ApplicationTitle.h"
+#include "app/SampleFiles.h"
+#include "platform/FileSystem.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTime>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kClientWidth = 8040;
+constexpr int kClientHeight = 10665;
+constexpr int kListColumnWidth = 7000;
+
+const char* const kInputListTip = "Drag and drop files here. Double-click item to remove it. Move "
+                                  "| line to right and out of window to reveal full names.";
+const char* const kResultsListTip =
+    "Double-click item to remove it. Move | line to right and out of window to reveal full names.";
+
+// A cursor file keeps its hot spot in its first directory entry; other pictures point from
+// their centre.
+QPoint cursorHotSpot(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QByteArray head = file.read(14);
+    auto le16 = [&](int at) {
+        return static_cast<uint8_t>(head[at]) | (static_cast<uint8_t>(head[at + 1]) << 8);
+    };
+    if (head.size() < 14 || le16(0) != 0 || le16(2) != 2)
+        return {-1, -1};
+    return {le16(10), le16(12)};
+}
+
+int px(int twips) { return qRound(static_cast<double>(twips) / kTwipsPerPixel); }
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont windowFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9);
+    f.setBold(true);
+    return f;
+}
+
+QFont buttonFont() {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(11.25);
+    f.setBold(true);
+    return f;
+}
+
+void setBackground(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      CommonDialog1(services.dialogs), services_(services), report_(services.boxes),
+      pointer_(*this) {
+    buildLayout();
+    connectEvents();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildLayout() {
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setFont(windowFont());
+    setBackground(this, Qt::white);
+    setMouseTracking(true);
+
+    auto button = [this](const char* caption, int left, int top, int width) {
+        auto* b = new PushButton(QString::fromLatin1(caption), this);
+        b->setFont(buttonFont());
+        place(b, left, top, width, 405);
+        return b;
+    };
+    auto list = [this](const char* tip, int top) {
+        auto* l = new ListView(this);
+        l->setToolTip(QString::fromLatin1(tip));
+        place(l, 120, top, 7800, 1815);
+        return l;
+    };
+
+    ListView1 = list(kInputListTip, 120);
+    ListView1->setAcceptsDrops(true);
+    PushButton7 = button("Add Files To Search", 120, 2020, 3840);
+    PushButton3 = button("Add All Files In Folder", 4080, 2020, 3840);
+    PushButton8 = button("Load List Of Files From Text File", 120, 2530, 3840);
+    PushButton9 = button("Clear List", 4080, 2530, 3840);
+    PushButton12 = button("Help", 120, 3040, 3840);
+    PushButton13 = button("Load Sample/Example Files", 4080, 3040, 3840);
+    PushButton5 = button("Remove Filenames Containing X", 120, 3550, 3840);
+    PushButton10 = button("Remove Filenames Not Cont. X", 4080, 3550, 3840);
+
+    Frame1 = new QGroupBox(QStringLiteral("Vantorel"), this);
+    place(Frame1, 120, 4035, 7800, 1245);
+    Text1 = new QPlainTextEdit(Frame1);
+    place(Text1, 240, 300, 7320, 780);
+    Text1->setTabChangesFocus(true);
+
+    Frame2 = new QGroupBox(QStringLiteral("Match Option"), this);
+    place(Frame2, 120, 5370, 7800, 700);
+    Check4 = new QCheckBox(QStringLiteral("Match Case"), Frame2);
+    place(Check4, 240, 300, 1335, 255);
+    Check4->setChecked(true);
+
+    PushButton1 = button("Start Searching", 120, 6190, 7800);
+    ListView2 = list(kResultsListTip, 6705);
+    PushButton2 = button("Save Results As Text File", 120, 8610, 3840);
+    PushButton4 = button("Copy Results To Clipboard", 4080, 8610, 3840);
+    PushButton17 = button("Remove Results Containing X", 120, 9120, 3840);
+    PushButton11 = button("Remove Results Not Cont. X", 4080, 9120, 3840);
+    PushButton6 = button("Clear Results", 120, 9630, 7800);
+
+    ProgressBar1 = new ProgressBar(this);
+    place(ProgressBar1, 120, 10140, 7800, 405);
+    ProgressBar1->setBarText(QStringLiteral("Progress Bar"));
+
+    // Tab order by tab index.
+    const QList<QWidget*> order{ListView1,    ListView2,    PushButton9,  PushButton1,
+                                PushButton2,  PushButton6,  PushButton17, PushButton11,
+                                Frame1,       Text1,        Frame2,       Check4,
+                                PushButton4,  PushButton7,  PushButton3,  PushButton8,
+                                PushButton5,  PushButton10, PushButton12, PushButton13,
+                                ProgressBar1};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form1::connectEvents() {
+    const std::pair<PushButton*, void (Form1::*)()> clicks[] = {
+        {PushButton1, &Form1::PushButton1_Click},   {PushButton2, &Form1::PushButton2_Click},
+        {PushButton3, &Form1::PushButton3_Click},   {PushButton4, &Form1::PushButton4_Click},
+        {PushButton5, &Form1::PushButton5_Click},   {PushButton6, &Form1::PushButton6_Click},
+        {PushButton7, &Form1::PushButton7_Click},   {PushButton8, &Form1::PushButton8_Click},
+        {PushButton9, &Form1::PushButton9_Click},   {PushButton10, &Form1::PushButton10_Click},
+        {PushButton11, &Form1::PushButton11_Click}, {PushButton12, &Form1::PushButton12_Click},
+        {PushButton13, &Form1::PushButton13_Click}, {PushButton17, &Form1::PushButton17_Click},
+    };
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &PushButton::MouseMove, this, [this] { pointer_.overPushButton(); });
+    }
+
+    connect(ListView1, &ListView::ItemClick, this, &Form1::ListView1_ItemClick);
+    connect(ListView1, &ListView::DblClick, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &ListView::MouseDown, this, &Form1::ListView1_MouseDown);
+    connect(ListView1, &ListView::MouseUp, this, &Form1::ListView1_MouseUp);
+    connect(ListView1, &ListView::MouseMove, this, &Form1::ListView1_MouseMove);
+    connect(ListView1, &ListView::OLEDragOver, this, &Form1::ListView1_OLEDragOver);
+    connect(ListView1, &ListView::OLEDragDrop, this, &Form1::ListView1_OLEDragDrop);
+    connect(ListView2, &ListView::DblClick, this, &Form1::ListView2_DblClick);
+    connect(ListView2, &ListView::KeyDown, this, &Form1::ListView2_KeyDown);
+    connect(ListView2, &ListView::MouseMove, this, [this] { pointer_.overOtherControl(); });
+
+    // The frames, the phrase box and the check box report mouse movement to the pointer rule.
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
+                       Text1->viewport(), static_cast<QWidget*>(Check4)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    ProgressBar1->setMouseTracking(true);
+    ProgressBar1->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove)
+        return QWidget::eventFilter(watched, event);
+    // The progress bar reports no movement: the pointer keeps its last shape over it.
+    if (watched == ProgressBar1)
+        return true;
+    pointer_.overOtherControl();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    pointer_.overOtherControl();
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::showCentered() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    services_.desktop.exitProcess();
+}
+
+void Form1::applySkin() {
+    const QFileInfo skin(services_.programFolder + QStringLiteral("/x/o.cjs"));
+    // Only an ordinary file counts: a hidden one is treated as absent.
+    if (!skin.exists() || !skin.isFile() || skin.isHidden())
+        return;
+    const QColor buttonFace = palette().color(QPalette::Button);
+    setBackground(this, buttonFace);
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
+                       static_cast<QWidget*>(Check4)})
+        setBackground(w, buttonFace);
+    SkinFramework1.LoadSkin(skin.filePath(), QString());
+    SkinFramework1.applyOptions |= 1;
+    SkinFramework1.options[5] = true;
+    SkinFramework1.options[10] = true;
+    SkinFramework1.ApplyWindow(this);
+}
+
+void Form1::loadHandPointer() {
+    const QString path = services_.programFolder + QStringLiteral("/HAND-M.CUR");
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw PlatformError(PlatformError::InvalidPicture,
+                            PlatformError::describe(PlatformError::InvalidPicture));
+    const QPoint hotSpot = cursorHotSpot(path);
+    pointer_.setCustomImage(QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y()));
+}
+
+void Form1::maybeOpenMakerWebSite() {
+    const int secondsSinceMidnight = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+    services_.random.seed(static_cast<uint32_t>(secondsSinceMidnight));
+    const int draw = static_cast<int>(services_.random.next() * 100) + 1;
+    if (draw == 7)
+        services_.shell.open(QUrl(QString::fromLatin1(MakerWebSite)));
+}
+
+void Form1::Form_Load() {
+    Guard g(report_, formLocation("Form_Load"));
+    g(100, [&] { applySkin(); });
+    g(104, [&] {
+        setWindowTitle(QStringLiteral("Vantorel"));
+        setWindowIcon(QIcon(QStringLiteral(":/vantorel/icon.png")));
+        applicationTitle_ = applicationTitleOf(QString::fromLatin1(ProductName));
+    });
+    bool handFile = false;
+    g(106, [&] { handFile = PathExists(services_.programFolder + QStringLiteral("/HAND-M.CUR")); });
+    if (handFile)
+        g(108, [&] { loadHandPointer(); });
+    g(110, [&] { maybeOpenMakerWebSite(); });
+    g(110, [&] {
+        if (services_.settings.ReadSetting(QStringLiteral("Snapshot"), QString()).isEmpty())
+            TakeSampleSnapshot(services_);
+    });
+    g(128, [&] { Text1->clear(); });
+    g(130, [&] { ListView1->addColumnHeader(QStringLiteral("File(s)")); });
+    g(132, [&] { ListView1->setColumnWidthTwips(1, kListColumnWidth); });
+    g(134, [&] { ListView2->addColumnHeader(QStringLiteral("Results")); });
+    g(136, [&] { ListView2->setColumnWidthTwips(1, kListColumnWidth); });
+}
+
+void Form1::PushButton12_Click() {
+    Guard g(report_, formLocation("PushButton12_Click"));
+    g(100, [&] {
+        services_.boxes.messageBox(QStringLiteral("Questions? Please contact Team Quillmark at ") +
+                                       QString::fromLatin1(MakerContactPage),
+                                   MsgButtons::Ok, MsgIcon::None, applicationTitle_);
+    });
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/ErrorReport.h"
+#include "app/MousePointer.h"
+#include "platform/CommonDialog.h"
+#include "platform/ListView.h"
+#include "platform/ProgressBar.h"
+#include "platform/PushButton.h"
+#include "platform/Services.h"
+#include "platform/SkinFramework.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+
+// The program's one window. It owns both lists, the phrase box, the "Match Case" box, the
+// buttons and the progress bar; each control event has a handler named after the control and
+// the event. The handlers are thin: the work is done by the input list, search and results code.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Services& services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: runs once before the window is first shown.
+    void Form_Load();
+    // Shows the window centred on the screen.
+    void showCentered();
+
+    // Controls, under their layout names.
+    ListView* ListView1;
+    ListView* ListView2;
+    QGroupBox* Frame1;
+    QPlainTextEdit* Text1;
+    QGroupBox* Frame2;
+    QCheckBox* Check4;
+    PushButton* PushButton1;
+    PushButton* PushButton2;
+    PushButton* PushButton3;
+    PushButton* PushButton4;
+    PushButton* PushButton5;
+    PushButton* PushButton6;
+    PushButton* PushButton7;
+    PushButton* PushButton8;
+    PushButton* PushButton9;
+    PushButton* PushButton10;
+    PushButton* PushButton11;
+    PushButton* PushButton12;
+    PushButton* PushButton13;
+    PushButton* PushButton17;
+    ProgressBar* ProgressBar1;
+    CommonDialog CommonDialog1;
+    SkinFramework SkinFramework1;
+
+    int MousePointerValue() const { return pointer_.value(); }
+    MousePointer& pointer() { return pointer_; }
+    const QString& applicationTitle() const { return applicationTitle_; }
+    Services& services() { return services_; }
+    ErrorReport& errorReport() { return report_; }
+
+    // Search run state.
+    bool StopRequested = false;
+    QString SavedStartCaption;
+
+    // Drag reordering of the input list: positions of the entries, 0 for none.
+    bool DragActive = false;
+    int DraggedEntry = 0;
+    int HoveredEntry = 0;
+
+public Q_SLOTS:
+    void PushButton1_Click();
+    void PushButton2_Click();
+    void PushButton3_Click();
+    void PushButton4_Click();
+    void PushButton5_Click();
+    void PushButton6_Click();
+    void PushButton7_Click();
+    void PushButton8_Click();
+    void PushButton9_Click();
+    void PushButton10_Click();
+    void PushButton11_Click();
+    void PushButton12_Click();
+    void PushButton13_Click();
+    void PushButton17_Click();
+
+    void ListView1_ItemClick(int position);
+    void ListView1_DblClick();
+    void ListView1_MouseDown(int button, int shift, double x, double y);
+    void ListView1_MouseUp(int button, int shift, double x, double y);
+    void ListView1_MouseMove(int button, int shift, double x, double y);
+    void ListView1_OLEDragOver(const DropData& data, int* effect);
+    void ListView1_OLEDragDrop(const DropData& data);
+    void ListView2_DblClick();
+    void ListView2_KeyDown(int keyCode, int shift);
+
+protected:
+    // Closing the window ends the process at once.
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectEvents();
+    void applySkin();
+    void loadHandPointer();
+    void maybeOpenMakerWebSite();
+
+    Services& services_;
+    ErrorReport report_;
+    MousePointer pointer_;
+    QString applicationTitle_;
+};

@@ -1,0 +1,3 @@
+#include "app/SampleFiles.h"
+
+void TakeSampleSnapshot(Services& /*services*/) {}

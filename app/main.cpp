@@ -1,0 +1,14 @@
+#include "app/Form1.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QtServices services;
+    Form1 form(services.services());
+    services.setOwner(&form);
+    form.Form_Load();
+    form.showCentered();
+    return app.exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The system's narrow code page: UTF-8 or a single-byte code page (windows-1252, ISO-8859-x, ...).
+// Under a single-byte code page a byte is a character.
+class CodePage {
+public:
+    // The code page of the user's locale (setlocale + nl_langinfo(CODESET)).
+    static CodePage system();
+    // A code page by its iconv name ("UTF-8", "windows-1252", "CP1251", "ISO-8859-5", ...).
+    // Names iconv does not know give UTF-8.
+    static CodePage named(const QByteArray& name);
+
+    bool isUtf8() const { return data_->utf8; }
+    const QByteArray& name() const { return data_->name; }
+
+    QString decode(QByteArrayView bytes) const;
+    // Characters the code page cannot represent become '?'.
+    QByteArray encode(QStringView text) const;
+
+    // Single-byte code pages: the character of each byte.
+    const std::array<char16_t, 256>& table() const { return data_->toChar; }
+    // The code of one character in the code page: 1 to 255 for a single-byte page, '?' (63)
+    // for a character it cannot represent; under UTF-8 the Unicode scalar value.
+    int codeOf(char32_t ch) const;
+    // The character of a code (the inverse of codeOf).
+    char32_t charOf(int code) const;
+
+private:
+    struct Data {
+        QByteArray name;
+        bool utf8 = true;
+        std::array<char16_t, 256> toChar{};
+        // Reverse of toChar over the Basic Multilingual Plane; 0 where no byte maps there
+        // (except for U+0000 itself).
+        std::vector<uint8_t> fromChar;
+    };
+    explicit CodePage(std::shared_ptr<const Data> d) : data_(std::move(d)) {}
+    std::shared_ptr<const Data> data_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPoint>
+
+// Odds and ends of the desktop session: the pointer's screen position and ending the process.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+    // The pointer's position in screen pixels.
+    virtual QPoint cursorPos() = 0;
+    // Ends the process at once: no handler runs any further.
+    virtual void exitProcess() = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Lets pending window events run in the middle of a long operation.
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    virtual void yield() = 0;
+};

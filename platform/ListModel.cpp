@@ -1,0 +1,147 @@
+#include "platform/ListModel.h"
+
+#include <QMetaObject>
+
+void ListModel::scheduleFlush() {
+    if (flushPending_)
+        return;
+    flushPending_ = true;
+    QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
+}
+
+void ListModel::flush() {
+    flushPending_ = false;
+    if (shown_ >= size())
+        return;
+    beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(size() - 1));
+    shown_ = size();
+    endInsertRows();
+}
+
+void ListModel::setText(qsizetype row, const QString& text) {
+    texts_[row] = text;
+    if (row < shown_)
+        Q_EMIT dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), 0));
+}
+
+QString ListModel::subItemText(qsizetype row, int subItem) const {
+    if (row < static_cast<qsizetype>(subItems_.size()))
+        return subItems_[row].value(subItem - 1);
+    return {};
+}
+
+void ListModel::setSubItemText(qsizetype row, int subItem, const QString& text) {
+    if (static_cast<qsizetype>(subItems_.size()) <= row)
+        subItems_.resize(row + 1);
+    QStringList& cells = subItems_[row];
+    while (cells.size() < subItem)
+        cells << QString();
+    cells[subItem - 1] = text;
+    if (row < shown_)
+        Q_EMIT dataChanged(index(static_cast<int>(row), subItem),
+                           index(static_cast<int>(row), subItem));
+}
+
+void ListModel::append(const QString& text) {
+    texts_.push_back(text);
+    scheduleFlush();
+}
+
+void ListModel::append(QStringList texts) {
+    texts_.reserve(texts_.size() + texts.size());
+    for (QString& t : texts)
+        texts_.push_back(std::move(t));
+    scheduleFlush();
+}
+
+void ListModel::removeAt(qsizetype row) { removeRows({row}); }
+
+void ListModel::removeRows(const std::vector<qsizetype>& rows) {
+    if (rows.empty())
+        return;
+    flush();
+    if (rows.size() == 1) {
+        const int r = static_cast<int>(rows.front());
+        beginRemoveRows({}, r, r);
+        texts_.erase(texts_.begin() + r);
+        if (r < static_cast<int>(subItems_.size()))
+            subItems_.erase(subItems_.begin() + r);
+        --shown_;
+        endRemoveRows();
+        return;
+    }
+    // Many rows: compact in one pass and let the view start afresh.
+    beginResetModel();
+    qsizetype out = 0;
+    size_t next = 0;
+    const bool hasSub = !subItems_.empty();
+    subItems_.resize(hasSub ? texts_.size() : 0);
+    for (qsizetype in = 0; in < size(); ++in) {
+        if (next < rows.size() && rows[next] == in) {
+            ++next;
+            continue;
+        }
+        if (out != in) {
+            texts_[out] = std::move(texts_[in]);
+            if (hasSub)
+                subItems_[out] = std::move(subItems_[in]);
+        }
+        ++out;
+    }
+    texts_.resize(out);
+    if (hasSub)
+        subItems_.resize(out);
+    shown_ = out;
+    endResetModel();
+}
+
+void ListModel::clear() {
+    beginResetModel();
+    texts_.clear();
+    texts_.shrink_to_fit();
+    subItems_.clear();
+    shown_ = 0;
+    endResetModel();
+}
+
+void ListModel::addHeader(const QString& caption) {
+    const int column = static_cast<int>(headers_.size());
+    if (column == 0) {
+        // The first header names the column that already shows the texts.
+        headers_ << caption;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
+        return;
+    }
+    beginInsertColumns({}, column, column);
+    headers_ << caption;
+    endInsertColumns();
+}
+
+void ListModel::setHeaderCaption(int column, const QString& caption) {
+    if (column >= headers_.size())
+        return;
+    headers_[column] = caption;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_);
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(headers_.size()));
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_)
+        return {};
+    if (index.column() == 0)
+        return texts_[index.row()];
+    return subItemText(index.row(), index.column());
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return headers_.value(section);
+}

@@ -1,0 +1,217 @@
+#include "platform/ListView.h"
+
+#include "platform/PlatformError.h"
+
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kInvalidProcedureCall = 5;
+double toTwips(qreal pixels) { return pixels * ListView::TwipsPerPixel; }
+} // namespace
+
+int virtualKeyCode(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 112 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+int mouseButtons(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
+ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(this)) {
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setMouseTracking(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+int ListView::checkedRow(int position) const {
+    if (position < 1 || position > itemCount())
+        throw PlatformError(kInvalidProcedureCall,
+                            QStringLiteral("Index out of bounds"));
+    return position - 1;
+}
+
+QString ListView::itemText(int position) const { return model_->text(checkedRow(position)); }
+
+void ListView::setItemText(int position, const QString& text) {
+    model_->setText(checkedRow(position), text);
+}
+
+QString ListView::subItemText(int position, int subItem) const {
+    return model_->subItemText(checkedRow(position), subItem);
+}
+
+void ListView::setSubItemText(int position, int subItem, const QString& text) {
+    model_->setSubItemText(checkedRow(position), subItem, text);
+}
+
+void ListView::removeItem(int position) { model_->removeAt(checkedRow(position)); }
+
+void ListView::removeItems(const std::vector<int>& ascendingPositions) {
+    std::vector<qsizetype> rows;
+    rows.reserve(ascendingPositions.size());
+    for (int p : ascendingPositions)
+        rows.push_back(checkedRow(p));
+    model_->removeRows(rows);
+}
+
+int ListView::selectedItem() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.front().row() + 1;
+}
+
+void ListView::select(int position) {
+    model_->flush();
+    const QModelIndex index = model_->index(checkedRow(position), 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+}
+
+int ListView::hitTest(double x, double y) {
+    model_->flush();
+    const QModelIndex index =
+        indexAt(QPoint(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel)));
+    return index.isValid() ? index.row() + 1 : 0;
+}
+
+void ListView::ensureItemVisible(int position) {
+    model_->flush();
+    scrollTo(model_->index(checkedRow(position), 0), QAbstractItemView::EnsureVisible);
+}
+
+QString ListView::columnHeaderCaption(int column) const {
+    return model_->headerCaption(column - 1);
+}
+
+void ListView::setColumnHeaderCaption(int column, const QString& caption) {
+    model_->setHeaderCaption(column - 1, caption);
+}
+
+void ListView::setColumnWidthTwips(int column, int twips) {
+    setColumnWidth(column - 1, twips / TwipsPerPixel);
+}
+
+void ListView::setListPointer(int pointer, const QCursor& custom) {
+    listPointer_ = pointer;
+    if (pointer == PointerCustom)
+        viewport()->setCursor(custom);
+    else
+        viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void ListView::setAcceptsDrops(bool accept) {
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+    setDropIndicatorShown(false);
+}
+
+void ListView::mousePressEvent(QMouseEvent* e) {
+    QTreeView::mousePressEvent(e);
+    model_->flush();
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (index.isValid())
+        Q_EMIT ItemClick(index.row() + 1);
+    Q_EMIT MouseDown(mouseButtons(e->button()), shiftState(e->modifiers()),
+                     toTwips(e->position().x()), toTwips(e->position().y()));
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* e) {
+    QTreeView::mouseReleaseEvent(e);
+    Q_EMIT MouseUp(mouseButtons(e->button()), shiftState(e->modifiers()),
+                   toTwips(e->position().x()), toTwips(e->position().y()));
+}
+
+void ListView::mouseMoveEvent(QMouseEvent* e) {
+    // With a button held the list's own drag-selection would fight the reordering.
+    if (e->buttons() == Qt::NoButton)
+        QTreeView::mouseMoveEvent(e);
+    e->accept();
+    Q_EMIT MouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()),
+                     toTwips(e->position().x()), toTwips(e->position().y()));
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTreeView::mouseDoubleClickEvent(e);
+    Q_EMIT DblClick();
+}
+
+void ListView::keyPressEvent(QKeyEvent* e) {
+    QTreeView::keyPressEvent(e);
+    const int code = virtualKeyCode(e->key());
+    if (code != 0)
+        Q_EMIT KeyDown(code, shiftState(e->modifiers()));
+}
+
+void ListView::acceptDrag(QDropEvent* e) {
+    const DropData data(e->mimeData());
+    int effect = data.GetFormat(DropData::FilesFormat) ? EffectCopy : EffectNone;
+    Q_EMIT OLEDragOver(data, &effect);
+    if (effect == EffectNone) {
+        e->ignore();
+        return;
+    }
+    // The list only reads the dropped paths: it never lets the source move or delete them.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void ListView::dragEnterEvent(QDragEnterEvent* e) { acceptDrag(e); }
+
+void ListView::dragMoveEvent(QDragMoveEvent* e) { acceptDrag(e); }
+
+void ListView::dropEvent(QDropEvent* e) {
+    const DropData data(e->mimeData());
+    if (!data.GetFormat(DropData::FilesFormat)) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    Q_EMIT OLEDragDrop(data);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The platform's failure: an error number and its description, as the error report shows it.
+class PlatformError : public std::exception {
+public:
+    // Error numbers that callers test for.
+    static constexpr int FileNotFound = 53;
+    static constexpr int BadFileName = 52;
+    static constexpr int DeviceIoError = 57;
+    static constexpr int DiskFull = 61;
+    static constexpr int PermissionDenied = 70;
+    static constexpr int PathFileAccessError = 75;
+    static constexpr int PathNotFound = 76;
+    static constexpr int InvalidPicture = 481;
+    static constexpr int NameBufferTooSmall = 20476;
+
+    PlatformError(int number, QString description);
+
+    // Maps an errno value onto the platform's error number and description.
+    static PlatformError fromErrno(int err);
+    static QString describe(int number);
+
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    int number_;
+    QString description_;
+    QByteArray utf8_;
+};

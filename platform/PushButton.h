@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a caption that can be read and written, a click and mouse movement.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(const QString& caption, QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+
+Q_SIGNALS:
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+};

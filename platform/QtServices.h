@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QWidget>
+#include <memory>
+#include <random>
+
+// The real platform services over Qt and the system.
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                         const QString& caption) override;
+    QString inputBox(const QString& prompt, const QString& caption,
+                     const QString& defaultText) override;
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+private:
+    QWidget* owner_ = nullptr;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QStringList openFiles(const QString& title, const std::vector<DialogFilter>& filters,
+                          bool multiSelect) override;
+    QString saveFile(const QString& title, const std::vector<DialogFilter>& filters) override;
+    QString browseForFolder(const QString& prompt, const QString& initialFolder) override;
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    // "Text Files (*.txt)" + "*.txt" as Qt's name filter; "*.*" means every file, as users expect.
+    static QString qtFilter(const std::vector<DialogFilter>& filters);
+
+private:
+    QWidget* owner_ = nullptr;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    bool clear() override;
+    bool setText(const QString& text) override;
+};
+
+class QtShell : public Shell {
+public:
+    void open(const QUrl& target) override;
+};
+
+class StdRandomSource : public RandomSource {
+public:
+    void seed(uint32_t seed) override { engine_.seed(seed); }
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+private:
+    std::mt19937 engine_{0};
+};
+
+class QtEventLoop : public EventLoop {
+public:
+    void yield() override;
+};
+
+class QtDesktopServices : public DesktopServices {
+public:
+    QPoint cursorPos() override;
+    void exitProcess() override;
+};
+
+// The whole real set, owned in one place by main().
+class QtServices {
+public:
+    QtServices();
+    Services& services() { return *services_; }
+    void setOwner(QWidget* owner);
+
+private:
+    QtMessageBoxes boxes_;
+    QtFileDialogs dialogs_;
+    QtClipboard clipboard_;
+    QtShell shell_;
+    StdRandomSource random_;
+    QtEventLoop loop_;
+    QtDesktopServices desktop_;
+    SettingsStore settings_;
+    std::unique_ptr<Services> services_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+#include "platform/CodePage.h"
+#include "platform/DesktopServices.h"
+#include "platform/EventLoop.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+
+#include <QString>
+
+// Every platform service the program's logic reaches, handed to the main window at start.
+// The real set talks to Qt and the system; tests hand in doubles they answer in advance.
+struct Services {
+    MessageBoxes& boxes;
+    FileDialogs& dialogs;
+    Clipboard& clipboard;
+    Shell& shell;
+    RandomSource& random;
+    EventLoop& loop;
+    DesktopServices& desktop;
+    SettingsStore& settings;
+    CodePage codePage;
+    // The program's folder, without a trailing separator.
+    QString programFolder;
+};

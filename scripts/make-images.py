@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Draws the program's own pictures: the window icon, the hand pointer and the drag pointer.
+
+Run it from the repository root after changing a drawing; the results are committed."""
+import struct
+import zlib
+
+def png(width, height, pixels):
+    """pixels: rows of (r, g, b, a)."""
+    raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+def icon_file(kind, size, pixels, hotspot=(0, 0)):
+    """A one-image .ico (kind 1) or .cur (kind 2) with a 32-bit BGRA bitmap and an AND mask."""
+    xor = b"".join(bytes((b, g, r, a)) for row in reversed(pixels) for (r, g, b, a) in row)
+    mask_row = (size + 31) // 32 * 4
+    and_mask = b""
+    for row in reversed(pixels):
+        bits = bytearray(mask_row)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        and_mask += bytes(bits)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
+    image = header + xor + and_mask
+    a, b = (1, 32) if kind == 1 else hotspot
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, a, b, len(image), 6 + 16)
+    return struct.pack("<HHH", 0, kind, 1) + entry + image
+
+def outlined(size, inside, fill, line=(0, 0, 0, 255)):
+    """Fills the shape 'inside(x, y)' and draws a one-pixel outline around it."""
+    grid = [[inside(x, y) for x in range(size)] for y in range(size)]
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            if grid[y][x]:
+                row.append(fill)
+            elif any(0 <= y + dy < size and 0 <= x + dx < size and grid[y + dy][x + dx]
+                     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (-1, -1), (1, -1), (-1, 1))):
+                row.append(line)
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+# The hand: a raised index finger, three folded fingers, a thumb and the palm.
+hand = union(rect(10, 1, 13, 15), rect(14, 8, 17, 16), rect(18, 9, 21, 16), rect(22, 10, 24, 17),
+             rect(6, 13, 9, 19), rect(8, 15, 24, 24), rect(10, 25, 22, 28),
+             lambda x, y: 7 <= x <= 9 and 18 <= y <= 22)
+hand_pixels = outlined(32, hand, (255, 255, 255, 255))
+
+# The drag pointer: a double arrow up and down with a bar, for moving an entry in the list.
+def arrows(x, y):
+    up = 2 <= y <= 9 and abs(x - 15.5) <= (y - 1)
+    down = 22 <= y <= 29 and abs(x - 15.5) <= (30 - y)
+    bar = 14 <= x <= 17 and 9 <= y <= 22
+    return up or down or bar
+drag_pixels = outlined(32, arrows, (255, 255, 255, 255))
+
+# The window icon: a page of text lines crossed out by a red circle.
+def icon_pixel(x, y):
+    page = 10 <= x <= 45 and 4 <= y <= 56
+    cx, cy, r = 42, 44, 17
+    d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+    ring = r - 4 <= d <= r
+    slash = d <= r and abs((x - cx) + (y - cy)) <= 2.5
+    if ring or slash:
+        return (200, 30, 40, 255)
+    if page:
+        if x in (10, 45) or y in (4, 56):
+            return (40, 60, 110, 255)
+        if 16 <= x <= 39 and y % 6 == 2 and y > 8:
+            return (90, 120, 190, 255)
+        return (250, 250, 250, 255)
+    return (0, 0, 0, 0)
+icon = [[icon_pixel(x, y) for x in range(64)] for y in range(64)]
+
+with open("app/resources/vantorel.png", "wb") as f:
+    f.write(png(64, 64, icon))
+with open("app/files/HAND-M.CUR", "wb") as f:
+    f.write(icon_file(2, 32, hand_pixels, hotspot=(11, 1)))
+with open("app/files/drag.ico", "wb") as f:
+    f.write(icon_file(1, 32, drag_pixels))

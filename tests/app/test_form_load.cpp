@@ -1,0 +1,221 @@
+#include "app/ApplicationTitle.h"
+#include "support/FormHarness.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TestFormLoad : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void unskinnedStartIsWhiteAndEmpty() {
+        FormHarness h;
+        Form1& f = h.load();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Vantorel"));
+        QCOMPARE(f.applicationTitle(), QStringLiteral("Vantorel"));
+        QCOMPARE(f.size(), QSize(536, 711));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(!f.SkinFramework1.loaded());
+        QVERIFY(!f.windowIcon().isNull());
+        QVERIFY(f.Text1->toPlainText().isEmpty());
+        QCOMPARE(f.ListView1->columnHeaderCount(), 1);
+        QCOMPARE(f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
+        QCOMPARE(f.ListView2->columnHeaderCaption(1), QStringLiteral("Results"));
+        QCOMPARE(f.ListView1->columnWidth(0), 7000 / 15);
+        QCOMPARE(f.ListView2->columnWidth(0), 7000 / 15);
+        QCOMPARE(f.ProgressBar1->barText(), QStringLiteral("Progress Bar"));
+        QCOMPARE(f.ProgressBar1->value(), 0);
+        QVERIFY(h.fakes.boxes.shown.empty());
+        QVERIFY(!f.pointer().hasCustomImage());
+        QCOMPARE(f.MousePointerValue(), 0);
+    }
+
+    void skinGivesButtonFaceBackgrounds() {
+        FormHarness h;
+        h.putProgramFile(QStringLiteral("x/o.cjs"), "QPushButton { color: #102030; }");
+        Form1& f = h.load();
+        QVERIFY(f.SkinFramework1.loaded());
+        QVERIFY(f.SkinFramework1.applyOptions & 1);
+        const QColor face = f.palette().color(QPalette::Button);
+        QCOMPARE(f.palette().color(QPalette::Window), face);
+        for (QWidget* w : {static_cast<QWidget*>(f.Frame1), static_cast<QWidget*>(f.Frame2),
+                           static_cast<QWidget*>(f.Check4)}) {
+            QCOMPARE(w->palette().color(QPalette::Window), face);
+            QVERIFY(w->autoFillBackground());
+        }
+        QVERIFY(f.styleSheet().contains(QStringLiteral("#102030")));
+        QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
+    void unreadableSkinIsReportedAndStartUpGoesOn() {
+        FormHarness h;
+        const QString skin = h.putProgramFile(QStringLiteral("x/o.cjs"), "QWidget {}");
+        QFile::setPermissions(skin, QFileDevice::Permissions());
+        if (QFile(skin).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that read any file");
+        Form1& f = h.load();
+        QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
+        QVERIFY(h.fakes.boxes.shown[0].text.contains(
+            QStringLiteral("in Vantorel2021/08/31.Form1.Form_Load at line 100")));
+        QCOMPARE(f.ListView2->columnHeaderCaption(1), QStringLiteral("Results"));
+    }
+
+    void handPointerFile() {
+        FormHarness h;
+        QFile shipped(QStringLiteral(VANTOREL_SOURCE_DIR "/app/files/HAND-M.CUR"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        h.putProgramFile(QStringLiteral("HAND-M.CUR"), shipped.readAll());
+        Form1& f = h.load();
+        QVERIFY(f.pointer().hasCustomImage());
+        QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
+    void handPointerThatIsNoPictureIsReportedAtLine108() {
+        FormHarness h;
+        h.putProgramFile(QStringLiteral("HAND-M.CUR"), "this is not a cursor");
+        Form1& f = h.load();
+        QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
+        const ShownBox& box = h.fakes.boxes.shown[0];
+        QCOMPARE(box.caption, QStringLiteral("Application Error"));
+        QCOMPARE(box.icon, MsgIcon::Warning);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.text, QStringLiteral("Invalid picture\r\nin Vantorel2021/08/31.Form1.Form_Load "
+                                          "at line 108\r\rPlease email screenshot of this message "
+                                          "to support@quillmark.example"));
+        QVERIFY(!f.pointer().hasCustomImage());
+        // Start-up went on after the report.
+        QCOMPARE(f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
+    }
+
+    void makerWebSiteOpensOnlyForSeven_data() {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("0.06 draws 7") << 0.06 << true;
+        QTest::newRow("0.0699 draws 7") << 0.0699 << true;
+        QTest::newRow("0.07 draws 8") << 0.07 << false;
+        QTest::newRow("0.0 draws 1") << 0.0 << false;
+        QTest::newRow("0.9999 draws 100") << 0.9999 << false;
+    }
+    void makerWebSiteOpensOnlyForSeven() {
+        QFETCH(double, draw);
+        QFETCH(bool, opens);
+        FormHarness h;
+        h.fakes.random.values = {draw};
+        h.load();
+        QCOMPARE(h.fakes.random.seeds.size(), size_t(1));
+        QVERIFY(h.fakes.random.seeds[0] < 86400);
+        QCOMPARE(h.fakes.shell.opened.size(), size_t(opens ? 1 : 0));
+        if (opens)
+            QCOMPARE(h.fakes.shell.opened[0], QUrl(QString::fromLatin1(MakerWebSite)));
+    }
+
+    void applicationTitleCutsWholeWords_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the product") << QString::fromLatin1(ProductName) << "Vantorel";
+        // 50 characters, seven blanks, the last word starting at character 43: one cut leaves
+        // 41 characters, so a second cut goes back to the next-to-last blank.
+        QTest::newRow("two passes") << "Abc defghi jklmn opqrs tuvwx yzabc defghi nopqrstu"
+                                    << "Abc defghi jklmn opqrs tuvwx yzabc";
+        QTest::newRow("short name still loses its last word") << "Files Without Text" << "Files Without";
+        QTest::newRow("no blank stays whole") << "Vantorel" << "Vantorel";
+        QTest::newRow("trailing blank") << "Vantorel " << "Vantorel";
+    }
+    void applicationTitleCutsWholeWords() {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitleOf(name), title);
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("ListView1") << "ListView1" << QRect(120, 120, 7800, 1815);
+        QTest::newRow("PushButton3") << "PushButton3" << QRect(4080, 2020, 3840, 405);
+        QTest::newRow("Frame1") << "Frame1" << QRect(120, 4035, 7800, 1245);
+        QTest::newRow("Text1") << "Text1" << QRect(240, 300, 7320, 780);
+        QTest::newRow("Check4") << "Check4" << QRect(240, 300, 1335, 255);
+        QTest::newRow("PushButton1") << "PushButton1" << QRect(120, 6190, 7800, 405);
+        QTest::newRow("ListView2") << "ListView2" << QRect(120, 6705, 7800, 1815);
+        QTest::newRow("PushButton6") << "PushButton6" << QRect(120, 9630, 7800, 405);
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(120, 10140, 7800, 405);
+    }
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        FormHarness h;
+        Form1& f = h.load();
+        const std::map<QString, QWidget*> controls{
+            {"ListView1", f.ListView1}, {"PushButton3", f.PushButton3}, {"Frame1", f.Frame1},
+            {"Text1", f.Text1},         {"Check4", f.Check4},           {"PushButton1", f.PushButton1},
+            {"ListView2", f.ListView2}, {"PushButton6", f.PushButton6}, {"ProgressBar1", f.ProgressBar1}};
+        const QRect px(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                       qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
+        QCOMPARE(controls.at(name)->geometry(), px);
+    }
+
+    void captionsAndTips() {
+        FormHarness h;
+        Form1& f = h.load();
+        QCOMPARE(f.PushButton1->caption(), QStringLiteral("Start Searching"));
+        QCOMPARE(f.PushButton11->caption(), QStringLiteral("Remove Results Not Cont. X"));
+        QCOMPARE(f.Frame1->title(), QStringLiteral("Vantorel"));
+        QCOMPARE(f.Frame2->title(), QStringLiteral("Match Option"));
+        QCOMPARE(f.Check4->text(), QStringLiteral("Match Case"));
+        QVERIFY(f.ListView1->toolTip().startsWith(QStringLiteral("Drag and drop files here.")));
+        QVERIFY(f.ListView2->toolTip().startsWith(QStringLiteral("Double-click item")));
+        QVERIFY(f.ListView1->acceptDrops());
+        QVERIFY(!f.ListView2->acceptDrops());
+        QCOMPARE(f.PushButton1->font().pointSizeF(), 11.25);
+        QVERIFY(f.PushButton1->font().bold());
+        QCOMPARE(f.font().pointSizeF(), 9.0);
+    }
+
+    void helpShowsTheContactPage() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.PushButton12->click();
+        QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
+        QCOMPARE(h.fakes.boxes.shown[0].text,
+                 QStringLiteral("Questions? Please contact Team Quillmark at ") +
+                     QString::fromLatin1(MakerContactPage));
+        QCOMPARE(h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
+        QCOMPARE(h.fakes.boxes.shown[0].icon, MsgIcon::None);
+        QVERIFY(QString::fromLatin1(MakerContactPage).endsWith(QStringLiteral("/contact/")));
+    }
+
+    void closingEndsTheProcessAtOnce() {
+        FormHarness h;
+        Form1& f = h.load();
+        bool exited = false;
+        try {
+            f.close();
+        } catch (const ProcessExited&) {
+            exited = true;
+        }
+        QVERIFY(exited);
+        QVERIFY(h.fakes.desktop.exited);
+    }
+
+    void corruptOrUnreadableSettingsGiveDefaults() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xff\xfe[Vantorel\n=\x01\x02garbage\nExtension\n[[[\nSnapshot=a, b\n");
+        f.close();
+        SettingsStore corrupt(path);
+        QCOMPARE(corrupt.ReadSetting(QStringLiteral("Extension"), QStringLiteral("*")),
+                 QStringLiteral("*"));
+        QFile::setPermissions(path, QFileDevice::Permissions());
+        SettingsStore unreadable(path);
+        QCOMPARE(unreadable.ReadSetting(QStringLiteral("LastFolder"), QString()), QString());
+    }
+};
+
+QTEST_MAIN(TestFormLoad)
+#include "test_form_load.moc"

@@ -10,7 +10,7 @@
 // The report every guarded handler shows for a failure: the platform's description, where it
 // happened and at which numbered statement, and where to send a screenshot.
 class ErrorReport {
-public:
+  public:
     static const QString SupportAddress;
 
     explicit ErrorReport(MessageBoxes& boxes) : boxes_(boxes) {}
@@ -18,7 +18,7 @@ public:
     static QString text(const QString& description, const QString& location, int line);
     void show(const QString& description, const QString& location, int line);
 
-private:
+  private:
     MessageBoxes& boxes_;
 };
 
@@ -33,7 +33,7 @@ QString moduleLocation(const char* module, const char* procedure);
 //     Guard guard(report, formLocation("PushButton6_Click"));
 //     guard(100, [&] { results.clearItems(); });
 class Guard {
-public:
+  public:
     Guard(ErrorReport& report, QString location)
         : report_(report), location_(std::move(location)) {}
 
@@ -54,7 +54,7 @@ public:
 
     const QString& location() const { return location_; }
 
-private:
+  private:
     ErrorReport& report_;
     QString location_;
 };

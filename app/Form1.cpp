@@ -42,7 +42,9 @@ QPoint cursorHotSpot(const QString& path) {
     return {le16(10), le16(12)};
 }
 
-int px(int twips) { return qRound(static_cast<double>(twips) / kTwipsPerPixel); }
+int px(int twips) {
+    return qRound(static_cast<double>(twips) / kTwipsPerPixel);
+}
 
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
@@ -138,11 +140,10 @@ void Form1::buildLayout() {
     ProgressBar1->setBarText(QStringLiteral("Progress Bar"));
 
     // Tab order by tab index.
-    const QList<QWidget*> order{ListView1,    ListView2,    PushButton9,  PushButton1,
-                                PushButton2,  PushButton6,  PushButton17, PushButton11,
-                                Frame1,       Text1,        Frame2,       Check4,
-                                PushButton4,  PushButton7,  PushButton3,  PushButton8,
-                                PushButton5,  PushButton10, PushButton12, PushButton13,
+    const QList<QWidget*> order{ListView1,   ListView2,    PushButton9,  PushButton1,  PushButton2,
+                                PushButton6, PushButton17, PushButton11, Frame1,       Text1,
+                                Frame2,      Check4,       PushButton4,  PushButton7,  PushButton3,
+                                PushButton8, PushButton5,  PushButton10, PushButton12, PushButton13,
                                 ProgressBar1};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);

@@ -20,7 +20,7 @@ class QPlainTextEdit;
 // the event. The handlers are thin: the work is done by the input list, search and results code.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form1(Services& services, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -69,7 +69,7 @@ public:
     int DraggedEntry = 0;
     int HoveredEntry = 0;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void PushButton1_Click();
     void PushButton2_Click();
     void PushButton3_Click();
@@ -95,13 +95,13 @@ public Q_SLOTS:
     void ListView2_DblClick();
     void ListView2_KeyDown(int keyCode, int shift);
 
-protected:
+  protected:
     // Closing the window ends the process at once.
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildLayout();
     void connectEvents();
     void applySkin();

@@ -21,15 +21,21 @@ void MousePointer::set(int value) {
         overrideActive_ = false;
     }
     switch (value) {
-    case Arrow: window_.setCursor(Qt::ArrowCursor); break;
-    case Hourglass: window_.setCursor(Qt::WaitCursor); break;
+    case Arrow:
+        window_.setCursor(Qt::ArrowCursor);
+        break;
+    case Hourglass:
+        window_.setCursor(Qt::WaitCursor);
+        break;
     case Custom:
         if (custom_)
             window_.setCursor(*custom_);
         else
             window_.unsetCursor();
         break;
-    default: window_.unsetCursor(); break;
+    default:
+        window_.unsetCursor();
+        break;
     }
 }
 

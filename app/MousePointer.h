@@ -9,7 +9,7 @@ class QWidget;
 // buttons, the default pointer elsewhere, and never either while the hourglass shows, so a long
 // operation's hourglass lasts until its owner resets it.
 class MousePointer {
-public:
+  public:
     static constexpr int Default = 0;
     static constexpr int Arrow = 1;
     static constexpr int Hourglass = 11;
@@ -37,7 +37,7 @@ public:
             set(Default);
     }
 
-private:
+  private:
     QWidget& window_;
     int value_ = Default;
     std::optional<QCursor> custom_;

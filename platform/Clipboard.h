@@ -4,7 +4,7 @@
 
 // The system clipboard's plain text. Each call is one attempt; false when the clipboard was busy.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual bool clear() = 0;
     virtual bool setText(const QString& text) = 0;

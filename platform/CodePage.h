@@ -10,7 +10,7 @@
 // The system's narrow code page: UTF-8 or a single-byte code page (windows-1252, ISO-8859-x, ...).
 // Under a single-byte code page a byte is a character.
 class CodePage {
-public:
+  public:
     // The code page of the user's locale (setlocale + nl_langinfo(CODESET)).
     static CodePage system();
     // A code page by its iconv name ("UTF-8", "windows-1252", "CP1251", "ISO-8859-5", ...).
@@ -32,7 +32,7 @@ public:
     // The character of a code (the inverse of codeOf).
     char32_t charOf(int code) const;
 
-private:
+  private:
     struct Data {
         QByteArray name;
         bool utf8 = true;

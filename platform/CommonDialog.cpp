@@ -44,4 +44,6 @@ void CommonDialog::ShowOpen() {
         dialogs_.openFiles(dialogTitle, parseFilter(filter), (flags & AllowMultiSelect) != 0)));
 }
 
-void CommonDialog::ShowSave() { setResult(dialogs_.saveFile(dialogTitle, parseFilter(filter))); }
+void CommonDialog::ShowSave() {
+    setResult(dialogs_.saveFile(dialogTitle, parseFilter(filter)));
+}

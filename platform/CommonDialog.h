@@ -8,7 +8,7 @@
 // is read from fileName: empty after Cancel, one full path for one file, or for several files
 // the folder and the names separated by NUL characters, in the dialog's order.
 class CommonDialog {
-public:
+  public:
     static constexpr int BufferSize = 30000;
     static constexpr long AllowMultiSelect = 512;
 
@@ -28,7 +28,7 @@ public:
     // The result form of a choice of full paths.
     static QString resultOf(const QStringList& paths);
 
-private:
+  private:
     void setResult(const QString& result);
     FileDialogs& dialogs_;
 };

@@ -4,7 +4,7 @@
 
 // Odds and ends of the desktop session: the pointer's screen position and ending the process.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
     // The pointer's position in screen pixels.
     virtual QPoint cursorPos() = 0;

@@ -7,7 +7,7 @@ class QMimeData;
 // What a drag offers the list: the dropped-files format (clipboard format 15) when it carries
 // local files, with their paths in the order the drag source gave them.
 class DropData {
-public:
+  public:
     static constexpr int FilesFormat = 15;
 
     explicit DropData(const QMimeData* mime);
@@ -18,7 +18,7 @@ public:
     // Counted from 1.
     QString file(int position) const { return files_.value(position - 1); }
 
-private:
+  private:
     QStringList files_;
     bool offersFiles_ = false;
 };

@@ -2,7 +2,7 @@
 
 // Lets pending window events run in the middle of a long operation.
 class EventLoop {
-public:
+  public:
     virtual ~EventLoop() = default;
     virtual void yield() = 0;
 };

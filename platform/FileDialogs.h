@@ -13,7 +13,7 @@ struct DialogFilter {
 
 // The system's file and folder choosers, as the logic needs them. Each returns empty on Cancel.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // Full paths of the chosen files, in the dialog's order.
     virtual QStringList openFiles(const QString& title, const std::vector<DialogFilter>& filters,

@@ -54,7 +54,9 @@ void ListModel::append(QStringList texts) {
     scheduleFlush();
 }
 
-void ListModel::removeAt(qsizetype row) { removeRows({row}); }
+void ListModel::removeAt(qsizetype row) {
+    removeRows({row});
+}
 
 void ListModel::removeRows(const std::vector<qsizetype>& rows) {
     if (rows.empty())

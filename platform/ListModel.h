@@ -10,7 +10,7 @@
 // arrive as one beginInsertRows/endInsertRows rather than a million.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Rows, addressed from 0 here; the list view counts from 1.
@@ -39,7 +39,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     void scheduleFlush();
 
     std::vector<QString> texts_;

@@ -9,7 +9,9 @@
 
 namespace {
 constexpr int kInvalidProcedureCall = 5;
-double toTwips(qreal pixels) { return pixels * ListView::TwipsPerPixel; }
+double toTwips(qreal pixels) {
+    return pixels * ListView::TwipsPerPixel;
+}
 } // namespace
 
 int virtualKeyCode(int qtKey) {
@@ -18,26 +20,45 @@ int virtualKeyCode(int qtKey) {
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return 112 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
@@ -72,12 +93,13 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(th
 
 int ListView::checkedRow(int position) const {
     if (position < 1 || position > itemCount())
-        throw PlatformError(kInvalidProcedureCall,
-                            QStringLiteral("Index out of bounds"));
+        throw PlatformError(kInvalidProcedureCall, QStringLiteral("Index out of bounds"));
     return position - 1;
 }
 
-QString ListView::itemText(int position) const { return model_->text(checkedRow(position)); }
+QString ListView::itemText(int position) const {
+    return model_->text(checkedRow(position));
+}
 
 void ListView::setItemText(int position, const QString& text) {
     model_->setText(checkedRow(position), text);
@@ -91,7 +113,9 @@ void ListView::setSubItemText(int position, int subItem, const QString& text) {
     model_->setSubItemText(checkedRow(position), subItem, text);
 }
 
-void ListView::removeItem(int position) { model_->removeAt(checkedRow(position)); }
+void ListView::removeItem(int position) {
+    model_->removeAt(checkedRow(position));
+}
 
 void ListView::removeItems(const std::vector<int>& ascendingPositions) {
     std::vector<qsizetype> rows;
@@ -201,9 +225,13 @@ void ListView::acceptDrag(QDropEvent* e) {
     e->accept();
 }
 
-void ListView::dragEnterEvent(QDragEnterEvent* e) { acceptDrag(e); }
+void ListView::dragEnterEvent(QDragEnterEvent* e) {
+    acceptDrag(e);
+}
 
-void ListView::dragMoveEvent(QDragMoveEvent* e) { acceptDrag(e); }
+void ListView::dragMoveEvent(QDragMoveEvent* e) {
+    acceptDrag(e);
+}
 
 void ListView::dropEvent(QDropEvent* e) {
     const DropData data(e->mimeData());

@@ -9,7 +9,7 @@
 // texts. Mouse coordinates and widths are in twips (15 to a pixel).
 class ListView : public QTreeView {
     Q_OBJECT
-public:
+  public:
     static constexpr int TwipsPerPixel = 15;
     // Pointer values of the list's own pointer.
     static constexpr int PointerArrow = 1;
@@ -56,7 +56,7 @@ public:
     // Whether drops are handed to the list's drop events.
     void setAcceptsDrops(bool accept);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void ItemClick(int position);
     void DblClick();
     void KeyDown(int keyCode, int shift);
@@ -67,7 +67,7 @@ Q_SIGNALS:
     void OLEDragOver(const DropData& data, int* effect);
     void OLEDragDrop(const DropData& data);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -77,7 +77,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
-private:
+  private:
     int checkedRow(int position) const;
     void acceptDrag(QDropEvent* e);
     ListModel* model_;

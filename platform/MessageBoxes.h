@@ -8,7 +8,7 @@ enum class MsgAnswer { Ok, Yes, No };
 
 // Modal message boxes and input boxes. Texts may hold carriage returns; they show as line breaks.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                                  const QString& caption) = 0;

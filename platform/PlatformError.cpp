@@ -8,35 +8,50 @@ PlatformError::PlatformError(int number, QString description)
 
 QString PlatformError::describe(int number) {
     switch (number) {
-    case FileNotFound: return QStringLiteral("File not found");
-    case BadFileName: return QStringLiteral("Bad file name or number");
-    case DeviceIoError: return QStringLiteral("Device I/O error");
-    case DiskFull: return QStringLiteral("Disk full");
-    case PermissionDenied: return QStringLiteral("Permission denied");
-    case PathFileAccessError: return QStringLiteral("Path/File access error");
-    case PathNotFound: return QStringLiteral("Path not found");
-    case InvalidPicture: return QStringLiteral("Invalid picture");
+    case FileNotFound:
+        return QStringLiteral("File not found");
+    case BadFileName:
+        return QStringLiteral("Bad file name or number");
+    case DeviceIoError:
+        return QStringLiteral("Device I/O error");
+    case DiskFull:
+        return QStringLiteral("Disk full");
+    case PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case PathFileAccessError:
+        return QStringLiteral("Path/File access error");
+    case PathNotFound:
+        return QStringLiteral("Path not found");
+    case InvalidPicture:
+        return QStringLiteral("Invalid picture");
     case NameBufferTooSmall:
         return QStringLiteral("The file name buffer is too small to hold the chosen names");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
     }
 }
 
 PlatformError PlatformError::fromErrno(int err) {
     switch (err) {
-    case ENOENT: return {FileNotFound, describe(FileNotFound)};
-    case ENOTDIR: return {PathNotFound, describe(PathNotFound)};
+    case ENOENT:
+        return {FileNotFound, describe(FileNotFound)};
+    case ENOTDIR:
+        return {PathNotFound, describe(PathNotFound)};
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: return {PermissionDenied, describe(PermissionDenied)};
+    case ETXTBSY:
+        return {PermissionDenied, describe(PermissionDenied)};
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return {DiskFull, describe(DiskFull)};
-    case EIO: return {DeviceIoError, describe(DeviceIoError)};
+    case EFBIG:
+        return {DiskFull, describe(DiskFull)};
+    case EIO:
+        return {DeviceIoError, describe(DeviceIoError)};
     case ENAMETOOLONG:
     case EILSEQ:
-    case EINVAL: return {BadFileName, describe(BadFileName)};
+    case EINVAL:
+        return {BadFileName, describe(BadFileName)};
     default:
         return {PathFileAccessError, describe(PathFileAccessError) + QStringLiteral(" (") +
                                          QString::fromLocal8Bit(std::strerror(err)) +

@@ -5,7 +5,7 @@
 
 // The platform's failure: an error number and its description, as the error report shows it.
 class PlatformError : public std::exception {
-public:
+  public:
     // Error numbers that callers test for.
     static constexpr int FileNotFound = 53;
     static constexpr int BadFileName = 52;
@@ -27,7 +27,7 @@ public:
     const QString& description() const { return description_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
-private:
+  private:
     int number_;
     QString description_;
     QByteArray utf8_;

@@ -5,14 +5,14 @@
 // A push button with a caption that can be read and written, a click and mouse movement.
 class PushButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit PushButton(const QString& caption, QWidget* parent = nullptr);
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void MouseMove();
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };

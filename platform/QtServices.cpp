@@ -21,8 +21,8 @@ QString displayText(QString text) {
 
 MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                                      const QString& caption) {
-    QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    caption, displayText(text),
+    QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption,
+                    displayText(text),
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                  : QMessageBox::Ok,
                     owner_);
@@ -52,8 +52,7 @@ QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
                 p = QStringLiteral("*");
         QString description = f.description;
         description.remove(trailingPatterns);
-        out << description + QStringLiteral(" (") + list.join(QLatin1Char(' ')) +
-                   QLatin1Char(')');
+        out << description + QStringLiteral(" (") + list.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
 }
@@ -88,18 +87,26 @@ bool QtClipboard::setText(const QString& text) {
     return QGuiApplication::clipboard()->text() == text;
 }
 
-void QtShell::open(const QUrl& target) { QDesktopServices::openUrl(target); }
+void QtShell::open(const QUrl& target) {
+    QDesktopServices::openUrl(target);
+}
 
-void QtEventLoop::yield() { QCoreApplication::processEvents(); }
+void QtEventLoop::yield() {
+    QCoreApplication::processEvents();
+}
 
-QPoint QtDesktopServices::cursorPos() { return QCursor::pos(); }
+QPoint QtDesktopServices::cursorPos() {
+    return QCursor::pos();
+}
 
-void QtDesktopServices::exitProcess() { std::_Exit(0); }
+void QtDesktopServices::exitProcess() {
+    std::_Exit(0);
+}
 
 QtServices::QtServices()
-    : services_(std::make_unique<Services>(Services{
-          boxes_, dialogs_, clipboard_, shell_, random_, loop_, desktop_, settings_,
-          CodePage::system(), QCoreApplication::applicationDirPath()})) {}
+    : services_(std::make_unique<Services>(Services{boxes_, dialogs_, clipboard_, shell_, random_,
+                                                    loop_, desktop_, settings_, CodePage::system(),
+                                                    QCoreApplication::applicationDirPath()})) {}
 
 void QtServices::setOwner(QWidget* owner) {
     boxes_.setOwner(owner);

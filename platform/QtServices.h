@@ -9,19 +9,19 @@
 // The real platform services over Qt and the system.
 
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& caption) override;
     QString inputBox(const QString& prompt, const QString& caption,
                      const QString& defaultText) override;
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-private:
+  private:
     QWidget* owner_ = nullptr;
 };
 
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     QStringList openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                           bool multiSelect) override;
     QString saveFile(const QString& title, const std::vector<DialogFilter>& filters) override;
@@ -31,49 +31,49 @@ public:
     // "Text Files (*.txt)" + "*.txt" as Qt's name filter; "*.*" means every file, as users expect.
     static QString qtFilter(const std::vector<DialogFilter>& filters);
 
-private:
+  private:
     QWidget* owner_ = nullptr;
 };
 
 class QtClipboard : public Clipboard {
-public:
+  public:
     bool clear() override;
     bool setText(const QString& text) override;
 };
 
 class QtShell : public Shell {
-public:
+  public:
     void open(const QUrl& target) override;
 };
 
 class StdRandomSource : public RandomSource {
-public:
+  public:
     void seed(uint32_t seed) override { engine_.seed(seed); }
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
-private:
+  private:
     std::mt19937 engine_{0};
 };
 
 class QtEventLoop : public EventLoop {
-public:
+  public:
     void yield() override;
 };
 
 class QtDesktopServices : public DesktopServices {
-public:
+  public:
     QPoint cursorPos() override;
     void exitProcess() override;
 };
 
 // The whole real set, owned in one place by main().
 class QtServices {
-public:
+  public:
     QtServices();
     Services& services() { return *services_; }
     void setOwner(QWidget* owner);
 
-private:
+  private:
     QtMessageBoxes boxes_;
     QtFileDialogs dialogs_;
     QtClipboard clipboard_;

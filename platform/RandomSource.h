@@ -4,7 +4,7 @@
 
 // A uniform random source, seeded by the caller.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void seed(uint32_t seed) = 0;
     // A value from 0 up to, but not including, 1.

@@ -6,7 +6,9 @@
 namespace {
 const QString kSection = QStringLiteral("Vantorel");
 
-QString key(const QString& k) { return kSection + QLatin1Char('/') + k; }
+QString key(const QString& k) {
+    return kSection + QLatin1Char('/') + k;
+}
 } // namespace
 
 SettingsStore::SettingsStore()

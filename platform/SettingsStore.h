@@ -9,7 +9,7 @@ class QSettings;
 // Every write is synced at once, so ending the process loses nothing. An unreadable or corrupt
 // settings file reads as if the keys were absent.
 class SettingsStore {
-public:
+  public:
     // The user's own store.
     SettingsStore();
     // A store kept in the given INI file (tests, or a portable set-up).
@@ -21,6 +21,6 @@ public:
     QString ReadSetting(const QString& key, const QString& defaultText) const;
     void WriteSetting(const QString& key, const QString& text);
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };

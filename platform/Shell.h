@@ -5,7 +5,7 @@
 // Opens a web address or a local folder with the desktop's default handler. No command line
 // is ever built, so nothing in the target can change what runs.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual void open(const QUrl& target) = 0;
 };

@@ -6,7 +6,7 @@ class QWidget;
 
 // The window skin: a Qt style sheet loaded from the skin file and applied to a window.
 class SkinFramework {
-public:
+  public:
     // Reads the skin file; fails with the platform error when it cannot be read.
     void LoadSkin(const QString& path, const QString& iniName);
     int applyOptions = 0;
@@ -17,7 +17,7 @@ public:
     bool loaded() const { return loaded_; }
     const QString& styleSheet() const { return styleSheet_; }
 
-private:
+  private:
     QString styleSheet_;
     bool loaded_ = false;
 };

@@ -35,8 +35,7 @@ QStringList FakeMessageBoxes::texts() const {
 }
 
 QStringList FakeFileDialogs::openFiles(const QString& title,
-                                       const std::vector<DialogFilter>& filters,
-                                       bool multiSelect) {
+                                       const std::vector<DialogFilter>& filters, bool multiSelect) {
     opened.push_back({QStringLiteral("open"), title, filters, multiSelect, {}});
     if (openAnswers.empty())
         return {};
@@ -117,7 +116,7 @@ void FakeServices::reopenSettings() {
 }
 
 void FakeServices::rebuild() {
-    services_ = std::make_unique<Services>(Services{boxes, dialogs, clipboard, shell, random, loop,
-                                                    desktop, *settings,
-                                                    CodePage::named(codePage_), programFolder_});
+    services_ =
+        std::make_unique<Services>(Services{boxes, dialogs, clipboard, shell, random, loop, desktop,
+                                            *settings, CodePage::named(codePage_), programFolder_});
 }

@@ -25,7 +25,7 @@ struct ShownInputBox {
 };
 
 class FakeMessageBoxes : public MessageBoxes {
-public:
+  public:
     MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& caption) override;
     QString inputBox(const QString& prompt, const QString& caption,
@@ -44,7 +44,7 @@ public:
 };
 
 class FakeFileDialogs : public FileDialogs {
-public:
+  public:
     QStringList openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                           bool multiSelect) override;
     QString saveFile(const QString& title, const std::vector<DialogFilter>& filters) override;
@@ -65,7 +65,7 @@ public:
 };
 
 class FakeClipboard : public Clipboard {
-public:
+  public:
     bool clear() override;
     bool setText(const QString& text) override;
     QString text;
@@ -75,13 +75,13 @@ public:
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     void open(const QUrl& target) override { opened.push_back(target); }
     std::vector<QUrl> opened;
 };
 
 class FakeRandomSource : public RandomSource {
-public:
+  public:
     void seed(uint32_t s) override { seeds.push_back(s); }
     double next() override;
     std::deque<double> values; // 0.0 when none is left
@@ -89,7 +89,7 @@ public:
 };
 
 class FakeEventLoop : public EventLoop {
-public:
+  public:
     void yield() override;
     int yields = 0;
     // Runs at every yield with the yield's number, counted from 1.
@@ -102,7 +102,7 @@ public:
 struct ProcessExited {};
 
 class FakeDesktopServices : public DesktopServices {
-public:
+  public:
     QPoint cursorPos() override { return cursor; }
     void exitProcess() override;
     QPoint cursor{0, 0};
@@ -111,7 +111,7 @@ public:
 
 // The whole set, with a settings file and a program folder of its own in a temporary folder.
 class FakeServices {
-public:
+  public:
     // The code page defaults to UTF-8; tests that need another pin it here.
     explicit FakeServices(const QByteArray& codePage = "UTF-8");
     Services& services() { return *services_; }
@@ -128,7 +128,7 @@ public:
     FakeDesktopServices desktop;
     std::unique_ptr<SettingsStore> settings;
 
-private:
+  private:
     void rebuild();
     QTemporaryDir dir_;
     QString programFolder_;

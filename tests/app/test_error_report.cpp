@@ -16,7 +16,7 @@ void moveOver(QWidget* w) {
 
 class TestErrorReport : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void twoFailuresInARowAreReportedAndTheHandlerGoesOn() {
         FakeMessageBoxes boxes;
         ErrorReport report(boxes);
@@ -24,7 +24,8 @@ private Q_SLOTS:
         QStringList ran;
         g(100, [&] { ran << "100"; });
         QVERIFY(!g(102, [&] { throw PlatformError::fromErrno(EACCES); }));
-        QVERIFY(!g(104, [&] { throw PlatformError(PlatformError::FileNotFound, "File not found"); }));
+        QVERIFY(
+            !g(104, [&] { throw PlatformError(PlatformError::FileNotFound, "File not found"); }));
         QVERIFY(g(106, [&] { ran << "106"; }));
         QCOMPARE(ran, QStringList({"100", "106"}));
         QCOMPARE(boxes.texts(),
@@ -77,10 +78,10 @@ private Q_SLOTS:
         QCOMPARE(f.MousePointerValue(), 99);
         moveOver(f.ProgressBar1); // reports no movement: the hand stays
         QCOMPARE(f.MousePointerValue(), 99);
-        for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Frame1),
-                           static_cast<QWidget*>(f.Frame2), f.Text1->viewport(),
-                           static_cast<QWidget*>(f.Check4), f.ListView2->viewport(),
-                           f.ListView1->viewport()}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Frame1),
+              static_cast<QWidget*>(f.Frame2), f.Text1->viewport(), static_cast<QWidget*>(f.Check4),
+              f.ListView2->viewport(), f.ListView1->viewport()}) {
             moveOver(f.PushButton17);
             QCOMPARE(f.MousePointerValue(), 99);
             moveOver(w);

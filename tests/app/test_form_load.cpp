@@ -8,7 +8,7 @@
 
 class TestFormLoad : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void unskinnedStartIsWhiteAndEmpty() {
         FormHarness h;
         Form1& f = h.load();
@@ -83,9 +83,10 @@ private Q_SLOTS:
         QCOMPARE(box.caption, QStringLiteral("Application Error"));
         QCOMPARE(box.icon, MsgIcon::Warning);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(box.text, QStringLiteral("Invalid picture\r\nin Vantorel2021/08/31.Form1.Form_Load "
-                                          "at line 108\r\rPlease email screenshot of this message "
-                                          "to support@quillmark.example"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Invalid picture\r\nin Vantorel2021/08/31.Form1.Form_Load "
+                                "at line 108\r\rPlease email screenshot of this message "
+                                "to support@quillmark.example"));
         QVERIFY(!f.pointer().hasCustomImage());
         // Start-up went on after the report.
         QCOMPARE(f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
@@ -121,9 +122,12 @@ private Q_SLOTS:
         // 41 characters, so a second cut goes back to the next-to-last blank.
         QTest::newRow("two passes") << "Abc defghi jklmn opqrs tuvwx yzabc defghi nopqrstu"
                                     << "Abc defghi jklmn opqrs tuvwx yzabc";
-        QTest::newRow("short name still loses its last word") << "Files Without Text" << "Files Without";
-        QTest::newRow("no blank stays whole") << "Vantorel" << "Vantorel";
-        QTest::newRow("trailing blank") << "Vantorel " << "Vantorel";
+        QTest::newRow("short name still loses its last word") << "Files Without Text"
+                                                              << "Files Without";
+        QTest::newRow("no blank stays whole") << "Vantorel"
+                                              << "Vantorel";
+        QTest::newRow("trailing blank") << "Vantorel "
+                                        << "Vantorel";
     }
     void applicationTitleCutsWholeWords() {
         QFETCH(QString, name);
@@ -149,10 +153,15 @@ private Q_SLOTS:
         QFETCH(QRect, twips);
         FormHarness h;
         Form1& f = h.load();
-        const std::map<QString, QWidget*> controls{
-            {"ListView1", f.ListView1}, {"PushButton3", f.PushButton3}, {"Frame1", f.Frame1},
-            {"Text1", f.Text1},         {"Check4", f.Check4},           {"PushButton1", f.PushButton1},
-            {"ListView2", f.ListView2}, {"PushButton6", f.PushButton6}, {"ProgressBar1", f.ProgressBar1}};
+        const std::map<QString, QWidget*> controls{{"ListView1", f.ListView1},
+                                                   {"PushButton3", f.PushButton3},
+                                                   {"Frame1", f.Frame1},
+                                                   {"Text1", f.Text1},
+                                                   {"Check4", f.Check4},
+                                                   {"PushButton1", f.PushButton1},
+                                                   {"ListView2", f.ListView2},
+                                                   {"PushButton6", f.PushButton6},
+                                                   {"ProgressBar1", f.ProgressBar1}};
         const QRect px(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
                        qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
         QCOMPARE(controls.at(name)->geometry(), px);

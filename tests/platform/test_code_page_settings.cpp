@@ -7,7 +7,7 @@
 
 class TestCodePageSettings : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void singleByteCodePagesMapEveryByte_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("byte");
@@ -53,7 +53,8 @@ private Q_SLOTS:
             s.WriteSetting(QStringLiteral("Snapshot"), QString::fromUtf16(u"\u0001|\u00ff=;[x]"));
         }
         SettingsStore again(path);
-        QCOMPARE(again.ReadSetting(QStringLiteral("Extension"), QString()), QStringLiteral("txt, doc"));
+        QCOMPARE(again.ReadSetting(QStringLiteral("Extension"), QString()),
+                 QStringLiteral("txt, doc"));
         QCOMPARE(again.ReadSetting(QStringLiteral("Snapshot"), QString()),
                  QString::fromUtf16(u"\u0001|\u00ff=;[x]"));
     }

@@ -7,7 +7,7 @@
 
 class TestCommonDialog : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void resultForms_data() {
         QTest::addColumn<QStringList>("chosen");
         QTest::addColumn<QString>("result");
@@ -16,8 +16,8 @@ private Q_SLOTS:
         QTest::newRow("three files in the dialog's order")
             << QStringList{"/home/u/c.txt", "/home/u/a.txt", "/home/u/b b.txt"}
             << QStringLiteral("/home/u\0c.txt\0a.txt\0b b.txt").replace(QChar(u'\0'), QChar(u'\0'));
-        QTest::newRow("at the root") << QStringList{"/a.txt", "/b.txt"}
-                                     << QString::fromUtf16(u"/\0a.txt\0b.txt", 13);
+        QTest::newRow("at the root")
+            << QStringList{"/a.txt", "/b.txt"} << QString::fromUtf16(u"/\0a.txt\0b.txt", 13);
     }
     void resultForms() {
         QFETCH(QStringList, chosen);
@@ -72,7 +72,8 @@ private Q_SLOTS:
     void qtFilterMeansEveryFileForStarDotStar() {
         const auto filters = CommonDialog::parseFilter(
             QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|"));
-        QCOMPARE(QtFileDialogs::qtFilter(filters), QStringLiteral("Text Files (*.txt);;All Files (*)"));
+        QCOMPARE(QtFileDialogs::qtFilter(filters),
+                 QStringLiteral("Text Files (*.txt);;All Files (*)"));
     }
 };
 

@@ -29,10 +29,11 @@ ListView* shownList(std::unique_ptr<ListView>& owner, int rows) {
 
 class TestListView : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void removingPositionTwoOfFiveMovesTheRestUp() {
         ListView l;
-        QAbstractItemModelTester tester(&l.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&l.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const char* t : {"1", "2", "3", "4", "5"})
             l.addItem(QString::fromLatin1(t));
         l.removeItem(2);

@@ -1,10 +1,45 @@
 // The containment filters' handlers of the main window.
 #include "app/Form1.h"
+#include "search/ContainmentFilters.h"
 
-void Form1::PushButton5_Click() {}
+namespace {
 
-void Form1::PushButton10_Click() {}
+using Filter = void (*)(ListView&, const QString&);
 
-void Form1::PushButton11_Click() {}
+// The flow the four filter buttons share: ask for the text, and trim the list by it under the
+// hourglass. Cancel or an empty answer changes nothing, the pointer included.
+void runFilter(Form1& form, const char* handler, ListView& list, const QString& prompt,
+               Filter filter) {
+    Guard g(form.errorReport(), formLocation(handler));
+    QString answer;
+    g(100,
+      [&] { answer = form.services().boxes.inputBox(prompt, form.applicationTitle(), QString()); });
+    if (answer.isEmpty()) // 102
+        return;
+    g(104, [&] { form.pointer().set(MousePointer::Hourglass); });
+    g(106, [&] { filter(list, answer); });
+    g(108, [&] { form.pointer().set(MousePointer::Arrow); });
+}
 
-void Form1::PushButton17_Click() {}
+const QString kContainingPrompt = QStringLiteral("Remove entries containing: ");
+const QString kNotContainingPrompt = QStringLiteral("Remove entries not containing: ");
+
+} // namespace
+
+void Form1::PushButton5_Click() {
+    runFilter(*this, "PushButton5_Click", *ListView1, kContainingPrompt, &RemoveEntriesContaining);
+}
+
+void Form1::PushButton10_Click() {
+    runFilter(*this, "PushButton10_Click", *ListView1, kNotContainingPrompt,
+              &RemoveEntriesNotContaining);
+}
+
+void Form1::PushButton11_Click() {
+    runFilter(*this, "PushButton11_Click", *ListView2, kNotContainingPrompt,
+              &RemoveEntriesNotContaining);
+}
+
+void Form1::PushButton17_Click() {
+    runFilter(*this, "PushButton17_Click", *ListView2, kContainingPrompt, &RemoveEntriesContaining);
+}

@@ -1,12 +1,89 @@
 // The results list's handlers of the main window: editing, saving and copying the results.
 #include "app/Form1.h"
+#include "platform/FileSystem.h"
+#include "results/ClipboardCopy.h"
+#include "results/ResultsEditing.h"
+#include "results/ResultsFile.h"
 
-void Form1::PushButton2_Click() {}
+#include <optional>
 
-void Form1::PushButton4_Click() {}
+namespace {
 
-void Form1::PushButton6_Click() {}
+// Read-only box shown, several files allowed, Explorer style, long names; no overwrite prompt
+// of the dialog's own: the question below asks it.
+constexpr long kSaveDialogFlags = 2621953;
+const QString kSaveDialogFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
-void Form1::ListView2_DblClick() {}
+} // namespace
 
-void Form1::ListView2_KeyDown(int /*keyCode*/, int /*shift*/) {}
+void Form1::PushButton2_Click() {
+    Guard g(report_, formLocation("PushButton2_Click"));
+    g(106, [&] { CommonDialog1.fileName.clear(); });
+    g(108, [&] { CommonDialog1.flags = kSaveDialogFlags; });
+    g(110, [&] { CommonDialog1.dialogTitle = QStringLiteral("Save"); });
+    g(112, [&] { CommonDialog1.filter = kSaveDialogFilter; });
+    g(114, [&] { CommonDialog1.ShowSave(); });
+    QString path;
+    g(116, [&] { path = CommonDialog1.fileName; });
+    if (path.isEmpty()) // 118
+        return;
+
+    bool exists = false;
+    g(120, [&] { exists = PathExists(path); });
+    MsgAnswer answer = MsgAnswer::No;
+    if (exists) {
+        g(122, [&] {
+            answer = services_.boxes.messageBox(
+                QStringLiteral("Are you sure you wish to overwrite ") + path + QStringLiteral(" ?"),
+                MsgButtons::YesNo, MsgIcon::None, applicationTitle_);
+        });
+    } else {
+        answer = MsgAnswer::Yes; // 124
+    }
+    if (answer != MsgAnswer::Yes) // 126
+        return;
+
+    g(128, [&] { pointer_.set(MousePointer::Hourglass); });
+    // A file that cannot be created is reported once and no row is tried; a write that fails,
+    // or a row that vanished while the loop yielded, is reported once and ends the writing.
+    std::optional<ResultsFile> file;
+    if (g(130, [&] { file.emplace(path, services_.codePage); })) {
+        int count = 0;
+        g(132, [&] { count = ListView2->itemCount(); });
+        for (int row = 1; row <= count; ++row) {
+            g(134, [&] { services_.loop.yield(); });
+            if (!g(136, [&] { file->writeLine(ListView2->itemText(row)); }))
+                break;
+        }
+        g(140, [&] { file->close(); });
+    }
+    g(142, [&] { pointer_.set(MousePointer::Default); });
+}
+
+void Form1::PushButton4_Click() {
+    Guard g(report_, formLocation("PushButton4_Click"));
+    g(106, [&] { CopyListToClipboard(*ListView2, services_.clipboard, services_.loop); });
+    g(108, [&] {
+        services_.boxes.messageBox(
+            QStringLiteral("Results have been copied to the clipboard.\r\rClick a text area where "
+                           "you normally type and press Ctrl+V to paste the clipboard."),
+            MsgButtons::Ok, MsgIcon::None, applicationTitle_);
+    });
+}
+
+void Form1::PushButton6_Click() {
+    Guard g(report_, formLocation("PushButton6_Click"));
+    g(100, [&] { ListView2->clearItems(); });
+}
+
+void Form1::ListView2_DblClick() {
+    if (pointer_.busy())
+        return;
+    RemoveSelectedEntry(*ListView2);
+}
+
+void Form1::ListView2_KeyDown(int keyCode, int /*shift*/) {
+    if (keyCode != DeleteKeyCode || pointer_.busy())
+        return;
+    RemoveSelectedEntry(*ListView2);
+}

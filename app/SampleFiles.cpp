@@ -1,3 +1,113 @@
 #include "app/SampleFiles.h"
 
-void TakeSampleSnapshot(Services& /*services*/) {}
+#include "filelist/AddFolder.h"
+#include "platform/FileSystem.h"
+#include "platform/ListView.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString kSnapshotKey = QStringLiteral("Snapshot");
+constexpr QChar kSeparator = QLatin1Char('|');
+constexpr int kQuestionMarkCode = '?';
+
+QString sampleKey() {
+    return QString::fromLatin1(SampleRecordKey);
+}
+
+// The code of one character of a scrambled text.
+int scrambledCode(QChar ch, const CodePage& codePage) {
+    const char16_t u = ch.unicode();
+    if (codePage.isUtf8())
+        return u >= 1 && u <= 255 ? u : kQuestionMarkCode;
+    const int code = codePage.codeOf(u);
+    return code >= 1 && code <= 255 ? code : kQuestionMarkCode;
+}
+
+} // namespace
+
+QString SamplesFolder(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Samples");
+}
+
+QString ScrambleText(const QString& text, const QString& key, const CodePage& codePage,
+                     EventLoop& loop) {
+    const QByteArray codes = codePage.encode(text);
+    const QByteArray keyCodes = codePage.encode(key);
+    QString out;
+    out.reserve(codes.size());
+    qsizetype k = 0;
+    for (const char byte : codes) {
+        const int c = static_cast<uint8_t>(byte);
+        const int kc = keyCodes.isEmpty() ? 0 : static_cast<uint8_t>(keyCodes[k]);
+        if (!keyCodes.isEmpty())
+            k = (k + 1) % keyCodes.size();
+        int code = c + kc;
+        if (code > 255)
+            code -= 255;
+        out += QChar(static_cast<char16_t>(codePage.charOf(code)));
+        loop.yield();
+    }
+    return out;
+}
+
+QString UnscrambleText(const QString& text, const QString& key, const CodePage& codePage,
+                       EventLoop& loop) {
+    const QByteArray keyCodes = codePage.encode(key);
+    QByteArray codes;
+    codes.reserve(text.size());
+    qsizetype k = 0;
+    for (const QChar ch : text) {
+        const int c = scrambledCode(ch, codePage);
+        const int kc = keyCodes.isEmpty() ? 0 : static_cast<uint8_t>(keyCodes[k]);
+        if (!keyCodes.isEmpty())
+            k = (k + 1) % keyCodes.size();
+        int code = c - kc;
+        if (code < 1)
+            code += 255;
+        codes += static_cast<char>(code);
+        loop.yield();
+    }
+    return codePage.decode(codes);
+}
+
+bool ListHasEntry(const ListView& list, const QString& text) {
+    const ListModel& rows = list.model();
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        if (rows.text(row) == text)
+            return true;
+    return false;
+}
+
+void TakeSampleSnapshot(Services& services) {
+    const QString folder = SamplesFolder(services.programFolder);
+    QStringList paths;
+    for (const QString& name : GetFiles(folder, QStringLiteral("*.*")))
+        if (!name.contains(kSeparator))
+            paths << folder + QLatin1Char('/') + name;
+    services.settings.WriteSetting(kSnapshotKey, ScrambleText(paths.join(kSeparator), sampleKey(),
+                                                              services.codePage, services.loop));
+}
+
+void LoadSampleFiles(Services& services, ListView& list, const QString& caption) {
+    const QString record = UnscrambleText(services.settings.ReadSetting(kSnapshotKey, QString()),
+                                          sampleKey(), services.codePage, services.loop);
+    const QStringList paths = record.isEmpty() ? QStringList() : record.split(kSeparator);
+    for (const QString& path : paths) {
+        // A path with a NUL in it (only from a record edited by hand) names no file, whatever
+        // the part before the NUL names.
+        if (path.contains(QChar(u'\0')))
+            continue;
+        if (PathExists(path) && !ListHasEntry(list, path))
+            list.addItem(path);
+    }
+
+    const MsgAnswer answer = services.boxes.messageBox(
+        QStringLiteral("Would you like this software to open the folder where these sample files "
+                       "are stored (so that you can view them before working with them)?"),
+        MsgButtons::YesNo, MsgIcon::None, caption);
+    if (answer == MsgAnswer::Yes)
+        services.shell.open(
+            QUrl::fromLocalFile(SamplesFolder(services.programFolder) + QLatin1Char('/')));
+}

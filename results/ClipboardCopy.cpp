@@ -1,0 +1,75 @@
+#include "results/ClipboardCopy.h"
+
+#include "platform/Clipboard.h"
+#include "platform/EventLoop.h"
+#include "platform/ListView.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Column 1 is the row's text, column k its (k-1)-th sub-item.
+QString cellText(const ListView& list, int row, int column) {
+    return column == 1 ? list.itemText(row) : list.subItemText(row, column - 1);
+}
+
+template <class Attempt> bool retry(Attempt attempt) {
+    for (int i = 0; i < ClipboardAttempts; ++i)
+        if (attempt())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString ListClipboardText(const ListView& list, EventLoop& loop) {
+    // A list without headers still shows its texts in one column.
+    const int columns = std::max(1, list.columnHeaderCount());
+
+    std::vector<qsizetype> widths(static_cast<size_t>(columns), 0);
+    for (int k = 1; k <= columns; ++k) {
+        const int widthRows = list.itemCount();
+        for (int row = 1; row <= widthRows; ++row) {
+            loop.yield();
+            widths[k - 1] = std::max(widths[k - 1], cellText(list, row, k).size());
+        }
+    }
+
+    QString text;
+    const int rows = list.itemCount();
+    for (int row = 1; row <= rows; ++row) {
+        loop.yield();
+        for (int k = 1; k <= columns; ++k) {
+            loop.yield();
+            const QString cell = cellText(list, row, k);
+            text += cell;
+            if (cell.size() < widths[k - 1])
+                text += QString(widths[k - 1] - cell.size(), QLatin1Char(' '));
+            text += QLatin1Char('\t');
+        }
+        text.chop(1);
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        text.truncate(end);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void CopyListToClipboard(const ListView& list, Clipboard& clipboard, EventLoop& loop) {
+    if (list.itemCount() == 0)
+        return;
+    const QString text = ListClipboardText(list, loop);
+    ClearClipboard(clipboard);
+    SetClipboardText(clipboard, text, StandardTextFormat);
+}
+
+void ClearClipboard(Clipboard& clipboard) {
+    retry([&] { return clipboard.clear(); });
+}
+
+bool SetClipboardText(Clipboard& clipboard, const QString& text, int /*format*/) {
+    return retry([&] { return clipboard.setText(text); });
+}

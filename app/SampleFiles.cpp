@@ -94,14 +94,9 @@ void LoadSampleFiles(Services& services, ListView& list, const QString& caption)
     const QString record = UnscrambleText(services.settings.ReadSetting(kSnapshotKey, QString()),
                                           sampleKey(), services.codePage, services.loop);
     const QStringList paths = record.isEmpty() ? QStringList() : record.split(kSeparator);
-    for (const QString& path : paths) {
-        // A path with a NUL in it (only from a record edited by hand) names no file, whatever
-        // the part before the NUL names.
-        if (path.contains(QChar(u'\0')))
-            continue;
+    for (const QString& path : paths)
         if (PathExists(path) && !ListHasEntry(list, path))
             list.addItem(path);
-    }
 
     const MsgAnswer answer = services.boxes.messageBox(
         QStringLiteral("Would you like this software to open the folder where these sample files "

@@ -1,0 +1,128 @@
+#include "results/ClipboardCopy.h"
+#include "support/FormHarness.h"
+
+#include <QTest>
+
+namespace {
+const QString kCopiedMessage =
+    QStringLiteral("Results have been copied to the clipboard.\r\rClick a text area where you "
+                   "normally type and press Ctrl+V to paste the clipboard.");
+} // namespace
+
+class TestClipboardCopy : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void copiedText_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two rows") << QStringList{QStringLiteral("A"), QStringLiteral("B")}
+                                  << QStringLiteral("A\r\nB\r\n");
+        QTest::newRow("trailing spaces go, inner ones stay")
+            << QStringList{QStringLiteral("/a b/c  "), QStringLiteral("  ")}
+            << QStringLiteral("/a b/c\r\n\r\n");
+    }
+    void copiedText() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, text);
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->addItems(rows);
+        h.fakes.clipboard.text = QStringLiteral("earlier");
+
+        f.PushButton4->click();
+
+        QCOMPARE(h.fakes.clipboard.text, text);
+        QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
+        QCOMPARE(h.fakes.boxes.shown[0].text, kCopiedMessage);
+        QCOMPARE(h.fakes.boxes.shown[0].icon, MsgIcon::None);
+        QCOMPARE(h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
+        QVERIFY(!f.pointer().busy());
+    }
+
+    void emptyResultsLeaveTheClipboardAndStillTell() {
+        FormHarness h;
+        Form1& f = h.load();
+        h.fakes.clipboard.text = QStringLiteral("earlier");
+        f.PushButton4->click();
+        QCOMPARE(h.fakes.clipboard.text, QStringLiteral("earlier"));
+        QCOMPARE(h.fakes.clipboard.attempts, 0);
+        QCOMPARE(h.fakes.boxes.texts(), QStringList{kCopiedMessage});
+    }
+
+    // Each cell but the last is padded to its column's widest text and followed by a tab; only
+    // trailing spaces are removed, so the tabs after empty cells stay.
+    void columnsArePaddedAndTabbed() {
+        ListView list;
+        list.addColumnHeader(QStringLiteral("Name"));
+        list.addColumnHeader(QStringLiteral("Size"));
+        list.addColumnHeader(QStringLiteral("Kind"));
+        list.addItems({QStringLiteral("ab"), QStringLiteral("abcd"), QStringLiteral("x")});
+        list.setSubItemText(1, 1, QStringLiteral("12"));
+        list.setSubItemText(1, 2, QStringLiteral("text"));
+        list.setSubItemText(2, 1, QStringLiteral("3"));
+        list.setSubItemText(2, 2, QStringLiteral("zip"));
+        FakeEventLoop loop;
+        QCOMPARE(ListClipboardText(list, loop),
+                 QStringLiteral("ab  \t12\ttext\r\nabcd\t3 \tzip\r\nx   \t  \t\r\n"));
+        // One yield per cell in the width pass, and per row and per cell in the text pass.
+        QCOMPARE(loop.yields, 9 + 3 + 9);
+    }
+
+    void busyClipboardIsRetried_data() {
+        QTest::addColumn<int>("busyAttempts");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("busy for a few attempts") << 5 << true;
+        QTest::newRow("busy until the last attempt") << 999 + 999 << true;
+        QTest::newRow("busy for good") << 1000 + 1000 << false;
+    }
+    void busyClipboardIsRetried() {
+        QFETCH(int, busyAttempts);
+        QFETCH(bool, copied);
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->addItem(QStringLiteral("/a"));
+        h.fakes.clipboard.text = QStringLiteral("earlier");
+        h.fakes.clipboard.busyAttempts = busyAttempts;
+
+        f.PushButton4->click();
+
+        QCOMPARE(h.fakes.clipboard.text,
+                 copied ? QStringLiteral("/a\r\n") : QStringLiteral("earlier"));
+        QCOMPARE(h.fakes.boxes.texts(), QStringList{kCopiedMessage});
+    }
+
+    void setClipboardTextTellsWhetherItGotThrough() {
+        FakeClipboard clipboard;
+        clipboard.busyAttempts = 999;
+        QVERIFY(SetClipboardText(clipboard, QStringLiteral("x")));
+        QCOMPARE(clipboard.attempts, 1000);
+        clipboard.busyAttempts = 1000;
+        QVERIFY(!SetClipboardText(clipboard, QStringLiteral("y")));
+        QCOMPARE(clipboard.text, QStringLiteral("x"));
+    }
+
+    // The copy does not show the hourglass, so rows can vanish while it yields: the copy ends
+    // with a report and the message still follows.
+    void rowsRemovedDuringTheCopy() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b")});
+        h.fakes.clipboard.text = QStringLiteral("earlier");
+        h.fakes.loop.onYield = [&](int n) {
+            if (n == 1) {
+                QVERIFY(!f.pointer().busy());
+                f.PushButton6->click();
+            }
+        };
+        f.PushButton4->click();
+        const QStringList shown = h.fakes.boxes.texts();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].contains(
+            QStringLiteral("in Vantorel2021/08/31.Form1.PushButton4_Click at line 106")));
+        QCOMPARE(shown[1], kCopiedMessage);
+        QCOMPARE(h.fakes.clipboard.text, QStringLiteral("earlier"));
+    }
+};
+
+QTEST_MAIN(TestClipboardCopy)
+#include "test_clipboard_copy.moc"

@@ -1,0 +1,149 @@
+# Drives the real program on an X display from outside, as a user would: xdotool clicks at the
+# controls' positions, types, and answers message boxes and file dialogs. Sourced by the
+# end-to-end tests and the screenshot script.
+
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A virtual display of our own unless one is given.
+start_display() {
+    if [ -n "${E2E_DISPLAY:-}" ]; then export DISPLAY=$E2E_DISPLAY; return; fi
+    exec 9>"$E2E_TMP/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+# Starts the program with settings of its own (a first start) and waits for its window.
+start_program() {
+    local program=$1
+    export XDG_CONFIG_HOME="$E2E_TMP/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    unset QT_QPA_PLATFORM
+    "$program" >"$E2E_TMP/program.log" 2>&1 &
+    E2E_PIDS+=($!)
+    MAIN_WINDOW=$(wait_windows "^Vantorel$" 1 | head -n1)
+    wait_idle
+    read -r WIN_X WIN_Y < <(xdotool getwindowgeometry --shell "$MAIN_WINDOW" |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+}
+
+# Waits until at least COUNT visible windows match the name; prints their ids.
+wait_windows() {
+    local name=$1 count=$2 ids
+    for _ in $(seq 300); do
+        ids=$(xdotool search --onlyvisible --name "$name" 2>/dev/null || true)
+        if [ "$(printf '%s\n' "$ids" | grep -c .)" -ge "$count" ]; then
+            printf '%s\n' "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no $count window(s) named '$name' appeared"
+}
+
+# The message box over the main window: the visible "Vantorel" window that is not the main one.
+wait_message_box() {
+    local id
+    for id in $(wait_windows "^Vantorel$" 2); do
+        [ "$id" != "$MAIN_WINDOW" ] && { echo "$id"; return 0; }
+    done
+    fail "no message box"
+}
+
+wait_message_box_gone() {
+    for _ in $(seq 300); do
+        [ "$(xdotool search --onlyvisible --name '^Vantorel$' 2>/dev/null | grep -c .)" -le 1 ] && return 0
+        sleep 0.1
+    done
+    fail "the message box stayed open"
+}
+
+wait_idle() { sleep "${E2E_SETTLE:-0.4}"; }
+
+# Presses a key in a window (a message box or dialog), then lets the program settle.
+press_in() {
+    local window=$1 key=$2
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" --clearmodifiers "$key"
+    wait_idle
+}
+
+answer_message_box() {
+    local box
+    box=$(wait_message_box)
+    press_in "$box" "$1"
+    wait_message_box_gone
+}
+
+# Clicks the centre of a control given by its layout rectangle in twips (left top width height),
+# relative to the window's client area.
+click_twips() {
+    local left=$1 top=$2 width=$3 height=$4
+    local x=$(( WIN_X + (left * 2 + width) / 30 ))
+    local y=$(( WIN_Y + (top * 2 + height) / 30 ))
+    xdotool mousemove --sync "$x" "$y" click 1
+    wait_idle
+}
+
+# The controls of the main window, by their layout rectangles.
+click_add_files()       { click_twips 120 2020 3840 405; }
+click_add_folder()      { click_twips 4080 2020 3840 405; }
+click_load_list()       { click_twips 120 2530 3840 405; }
+click_load_samples()    { click_twips 4080 3040 3840 405; }
+click_phrase_box()      { click_twips $((120 + 240)) $((4035 + 300)) 7320 780; }
+click_match_case()      { click_twips $((120 + 240)) $((5370 + 300)) 1335 255; }
+click_start()           { click_twips 120 6190 7800 405; }
+click_save_results()    { click_twips 120 8610 3840 405; }
+click_copy_results()    { click_twips 4080 8610 3840 405; }
+click_input_list()      { click_twips 120 120 7800 1815; }
+
+type_text() { xdotool type --delay 20 -- "$1"; wait_idle; }
+
+# Types a path into the file dialog with the given title and accepts it.
+answer_file_dialog() {
+    local title=$1 path=$2 dialog
+    dialog=$(wait_windows "$title" 1 | head -n1)
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+    sleep 0.5
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 10 -- "$path"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || { wait_idle; return 0; }
+        sleep 0.1
+    done
+    fail "the dialog '$title' stayed open"
+}
+
+# Replaces the phrase box's text.
+set_phrase() {
+    click_phrase_box
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    type_text "$1"
+}
+
+# Runs a search and dismisses "Done.".
+search_and_wait() {
+    click_start
+    answer_message_box Return
+}
+
+save_results_to() {
+    click_save_results
+    answer_file_dialog "^Save$" "$1"
+}
+
+screenshot_main_window() { import -window "$MAIN_WINDOW" "$1"; }

@@ -13,8 +13,6 @@ constexpr mode_t kNewFileMode = 0666; // narrowed by the user's umask
 } // namespace
 
 ResultsFile::ResultsFile(const QString& path, CodePage codePage) : codePage_(std::move(codePage)) {
-    if (path.isEmpty())
-        throw PlatformError::fromErrno(ENOENT);
     fd_ = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                  kNewFileMode);
     if (fd_ < 0)

@@ -164,6 +164,20 @@ class TestSampleFiles : public QObject {
         QCOMPARE(rows(*f.ListView1), (QStringList{a, b.toUpper(), b}));
     }
 
+    // The samples that ship beside the program show both outcomes of a first search.
+    void shippedSamplesHoldThePhraseAndLackIt() {
+        const QDir shipped(QStringLiteral(VANTOREL_SOURCE_DIR "/app/files/Samples"));
+        int holding = 0;
+        int lacking = 0;
+        for (const QFileInfo& file : shipped.entryInfoList(QDir::Files)) {
+            QFile f(file.filePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            (f.readAll().contains(SamplePhrase) ? holding : lacking) += 1;
+        }
+        QVERIFY(holding > 0);
+        QVERIFY(lacking > 0);
+    }
+
     // A record edited by hand or cut short adds only the paths that exist.
     void damagedRecordAddsOnlyExistingPaths_data() {
         QTest::addColumn<int>("damage");

@@ -4,8 +4,10 @@
 #include "platform/CodePage.h"
 #include "platform/EventLoop.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <set>
 #include <sys/types.h>
 #include <utility>
@@ -39,14 +41,20 @@ QString BrowseForFolder(FileDialogs& dialogs, const QString& prompt, const QStri
 // An ordered list of folder paths, each ending in a separator; duplicates allowed.
 using FolderList = QStringList;
 
-// One walk over a folder tree: what it needs of the window and the folders it has listed.
+// What one read of a folder found, kept by the walk so that the collection of the folder's
+// files does not read it again.
+struct FolderContents;
+
+// One walk over a folder tree: what it needs of the window and what it has met so far.
 // A directory that a symbolic link (or a bind mount) makes reachable twice is listed only the
 // first time it is met, so a link back up the tree neither loops nor multiplies the rows.
 class FolderWalk {
   public:
     // `report` guards the walk's own statements under its own location.
-    FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard report)
-        : loop_(loop), codePage_(codePage), report_(std::move(report)) {}
+    FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard report);
+    ~FolderWalk();
+    FolderWalk(const FolderWalk&) = delete;
+    FolderWalk& operator=(const FolderWalk&) = delete;
 
     EventLoop& loop() { return loop_; }
     const CodePage& codePage() const { return codePage_; }
@@ -54,11 +62,21 @@ class FolderWalk {
     // Records a directory as met; false when it was met before in this walk.
     bool firstMeeting(dev_t device, ino_t inode) { return met_.emplace(device, inode).second; }
 
+    // The attribute value of a folder the walk has found, as the listing of its parent gave it;
+    // -1 for a folder it has not found.
+    int foundAttributes(const QString& folder) const { return found_.value(folder, -1); }
+    void found(const QString& folder, int attributes) { found_.insert(folder, attributes); }
+    // The files of a listed folder, handed out once.
+    void keepFiles(const QString& folder, FolderContents&& contents);
+    bool takeFiles(const QString& folder, FolderContents& contents);
+
   private:
     EventLoop& loop_;
     const CodePage& codePage_;
     StatementGuard report_;
     std::set<std::pair<dev_t, ino_t>> met_;
+    QHash<QString, int> found_;
+    QHash<QString, std::shared_ptr<FolderContents>> files_;
 };
 
 // Appends to `folders` the accepted subfolders of the folders in it, level by level: first the

@@ -27,6 +27,11 @@ QString NormalizePath(const QString& path, QChar separator) {
     if (path.isEmpty())
         return path;
     const bool backslash = separator == QChar(u'\\');
+    // Most paths need no change: hand them back without copying.
+    const QChar doubled[] = {separator, separator};
+    if (!QStringView(path).contains(QStringView(doubled, 2)) &&
+        (!backslash || path.front() != separator))
+        return path;
     QString out;
     out.reserve(path.size() + 1);
     if (!backslash) {

@@ -1,4 +1,5 @@
 // "Add All Files In Folder" on the real window over temporary folder trees.
+#include "filelist/AddFolder.h"
 #include "support/FormHarness.h"
 
 #include <QTemporaryDir>
@@ -89,6 +90,7 @@ class TestFolderScan : public QObject {
         QTest::newRow("*") << "*" << QStringList{"a.txt", "b.doc", "c..txt", "noext"};
         QTest::newRow("txt") << "txt" << QStringList{"a.txt", "c..txt"};
         QTest::newRow(".txt") << ".txt" << QStringList{"c..txt"};
+        QTest::newRow("wildcard inside") << "t?t" << QStringList{"a.txt", "c..txt"};
         QTest::newRow("nothing matches") << "pdf" << QStringList();
     }
     void theExtensionIsUsedAsTyped() {
@@ -106,6 +108,24 @@ class TestFolderScan : public QObject {
             expected << dir.filePath(n);
         QCOMPARE(texts(*f.ListView1), expected);
         QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
+    // The listing the sample files share: every file of the folder in byte order, hidden and
+    // '~' files included, folders, links to folders, dangling links and pipes left out.
+    void getFilesListsTheFolderFilesInByteOrder() {
+        QTemporaryDir dir;
+        for (const char* file : {"b.txt", "B.txt", ".h.txt", "~x.txt", "c.doc", "sub/z.txt"})
+            put(dir.filePath(QString::fromLatin1(file)));
+        QVERIFY(::symlink("b.txt", qPrintable(dir.filePath("ln.txt"))) == 0);
+        QVERIFY(::symlink("sub", qPrintable(dir.filePath("dirlink.txt"))) == 0);
+        QVERIFY(::symlink("none", qPrintable(dir.filePath("dead.txt"))) == 0);
+        QVERIFY(::mkfifo(qPrintable(dir.filePath("pipe.txt")), 0600) == 0);
+        QCOMPARE(GetFiles(dir.path(), "*.*"),
+                 QStringList({".h.txt", "B.txt", "b.txt", "c.doc", "ln.txt", "~x.txt"}));
+        QCOMPARE(GetFiles(dir.path() + '/', "*.txt"),
+                 QStringList({".h.txt", "B.txt", "b.txt", "ln.txt", "~x.txt"}));
+        QCOMPARE(GetFiles(dir.path(), "?.txt"), QStringList({"B.txt", "b.txt"}));
+        QCOMPARE(GetFiles(dir.filePath("missing"), "*.*"), QStringList());
     }
 
     void theDialogsRememberTheExtensionAndTheFolder() {

@@ -1,5 +1,6 @@
 // "Add Files To Search" and "Load List Of Files From Text File" on the real window, with the
 // dialog's answers scripted.
+#include "OrdinaryUser.h"
 #include "support/FormHarness.h"
 
 #include <QTemporaryDir>
@@ -138,29 +139,38 @@ class TestDialogSources : public QObject {
     }
 
     // Several list files load in the dialog's order; one that is gone gets the bad-name box, a
-    // dangling link "File not found", one that cannot be read the error report, and the rest
-    // still load.
+    // dangling link "File not found", one that cannot be read or is no ordinary file the error
+    // report, and the rest still load.
     void severalListFilesEachWithItsOwnOutcome() {
         QTemporaryDir dir;
+        QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0);
+        QVERIFY(::chmod(qPrintable(writeFile(dir, "locked.txt", "/secret\r\n")), 0) == 0);
         writeFile(dir, "first.txt", "/1\r\n/2\r\n");
         writeFile(dir, "second.txt", "/3\r\n");
         QVERIFY(::symlink("gone-target", qPrintable(dir.filePath("dangling.txt"))) == 0);
-        QVERIFY(::mkfifo(qPrintable(dir.filePath("pipe.txt")), 0600) == 0);
+        QVERIFY(::mkfifo(qPrintable(dir.filePath("pipe.txt")), 0644) == 0);
         FormHarness h;
         Form1& f = h.load();
         h.fakes.dialogs.openAnswers.push_back(
             {dir.filePath("second.txt"), dir.filePath("missing.txt"), dir.filePath("pipe.txt"),
-             dir.filePath("dangling.txt"), dir.filePath("first.txt"), dir.filePath("second.txt")});
-        f.PushButton8->click();
+             dir.filePath("dangling.txt"), dir.filePath("locked.txt"), dir.filePath("first.txt"),
+             dir.filePath("second.txt")});
+        {
+            OrdinaryUser user;
+            f.PushButton8->click();
+        }
         QCOMPARE(texts(*f.ListView1), QStringList({"/3", "/1", "/2", "/3"}));
         const QStringList boxes = h.fakes.boxes.texts();
-        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes.size(), 5);
         QCOMPARE(boxes[1], dir.filePath("missing.txt") +
                                "\r\rwas not added because it has bad characters in the filename.");
         QVERIFY2(boxes[2].startsWith("Path/File access error\r\nin Vantorel2021/08/31.Form1."
                                      "PushButton8_Click at line 112\r\r"),
                  qPrintable(boxes[2]));
         QCOMPARE(boxes[3], QStringLiteral("File not found"));
+        QVERIFY2(boxes[4].startsWith("Permission denied\r\nin Vantorel2021/08/31.Form1."
+                                     "PushButton8_Click at line 112\r\r"),
+                 qPrintable(boxes[4]));
     }
 
     void aNameTheDialogCannotHoldEndsInTheReport() {

@@ -1,4 +1,5 @@
 // "Add All Files In Folder" on the real window over temporary folder trees.
+#include "OrdinaryUser.h"
 #include "filelist/AddFolder.h"
 #include "support/FormHarness.h"
 
@@ -21,23 +22,6 @@ void put(const QString& path) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
 }
-
-// Permissions bind root only by name: run as an ordinary user while this lives, so that a
-// folder without read permission is one.
-class OrdinaryUser {
-  public:
-    OrdinaryUser() {
-        if (::geteuid() == 0)
-            switched_ = ::seteuid(65534) == 0;
-    }
-    ~OrdinaryUser() {
-        if (switched_ && ::seteuid(0) != 0)
-            qFatal("cannot return to the test's own user");
-    }
-
-  private:
-    bool switched_ = false;
-};
 
 // Answers the next press of "Add All Files In Folder" with an extension and a folder.
 void answer(FormHarness& h, const QString& extension, const QString& folder) {

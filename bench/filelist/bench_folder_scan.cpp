@@ -57,12 +57,21 @@ int main(int argc, char** argv) {
     BenchWindow w;
     int rows = 0;
     int yields = 0;
+    // The longest stretch in which the window got no chance to handle its events.
+    QElapsedTimer sinceYield;
+    qint64 longestStretchNs = 0;
+    w.fakes.loop.onYield = [&](int) {
+        longestStretchNs = std::max(longestStretchNs, sinceYield.nsecsElapsed());
+        sinceYield.start();
+    };
     const double scanMs = medianMs(5, [&] {
+        sinceYield.start();
         w.form.ListView1->clearItems();
         w.fakes.loop.yields = 0;
         w.fakes.boxes.inputs.push_back(QStringLiteral("txt"));
         w.fakes.dialogs.folderAnswers.push_back(root);
         w.form.PushButton3_Click();
+        longestStretchNs = std::max(longestStretchNs, sinceYield.nsecsElapsed());
         QCoreApplication::processEvents(); // the rows reach the view
         rows = w.form.ListView1->itemCount();
         yields = w.fakes.loop.yields;
@@ -70,5 +79,7 @@ int main(int argc, char** argv) {
     std::printf("find -type f -name '*.txt': %8.1f ms\n", findMs);
     std::printf("folder scan (%d rows, %d yields): %8.1f ms\n", rows, yields, scanMs);
     std::printf("ratio scan / find: %.2f (at most 2)\n", scanMs / findMs);
+    std::printf("longest time without handling events: %.1f ms\n",
+                static_cast<double>(longestStretchNs) / 1e6);
     return scanMs <= 2 * findMs ? 0 : 1;
 }

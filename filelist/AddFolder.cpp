@@ -106,7 +106,7 @@ struct ListedFolder {
 
 } // namespace
 
-// Everything one read of a folder gives, each part in the byte order of the names: the entries
+// Everything one read of a folder gives, each list in the byte order of the names: the entries
 // that are no folders, the subfolders, and the error number that ended the read early (0 when
 // none); what was read before an error stays.
 struct FolderContents {

@@ -24,7 +24,7 @@ void buildTree(const QString& root, int files) {
         for (int b = 0; b < 10; ++b)
             for (int c = 0; c < 20; ++c) {
                 const QString folder =
-                    QStringLiteral("%1/dept%2/project%3/part%4").arg(root).arg(a).arg(b).arg(c);
+                    QStringLiteral("%1/dept%2/project%3/task%4").arg(root).arg(a).arg(b).arg(c);
                 QDir().mkpath(folder);
                 for (int i = 0; i < perLeaf; ++i) {
                     QFile f(QStringLiteral("%1/file%2.%3")

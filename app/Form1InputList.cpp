@@ -1,26 +1,169 @@
 // The input list's handlers of the main window: the sources that fill it and the edits on it.
 #include "app/Form1.h"
 
-void Form1::PushButton3_Click() {}
+#include "filelist/AddFolder.h"
+#include "filelist/ChosenFiles.h"
+#include "filelist/DragReorder.h"
+#include "filelist/DroppedFiles.h"
+#include "filelist/ListFile.h"
 
-void Form1::PushButton7_Click() {}
+#include <QImageReader>
+#include <QPixmap>
+#include <optional>
 
-void Form1::PushButton8_Click() {}
+namespace {
 
-void Form1::PushButton9_Click() {}
-
-void Form1::ListView1_ItemClick(int /*position*/) {}
-
-void Form1::ListView1_DblClick() {}
-
-void Form1::ListView1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-
-void Form1::ListView1_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-
-void Form1::ListView1_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
-    pointer_.overOtherControl();
+// A guard as the file list code takes it, reporting under the given location.
+StatementGuard reportingGuard(ErrorReport& report, QString location) {
+    return [g = Guard(report, std::move(location))](
+               int line, const std::function<void()>& statement) mutable {
+        return g(line, statement);
+    };
 }
 
-void Form1::ListView1_OLEDragOver(const DropData& /*data*/, int* /*effect*/) {}
+StatementGuard folderWalkReport(ErrorReport& report) {
+    return reportingGuard(report, moduleLocation("AddFolder", "GetSubDirectories2016"));
+}
 
-void Form1::ListView1_OLEDragDrop(const DropData& /*data*/) {}
+// The list's pointer while an entry is carried; none when the picture is missing or unreadable,
+// and the list then keeps the pointer it has.
+std::optional<QCursor> dragPointer(const QString& programFolder) {
+    QImageReader reader(programFolder + QStringLiteral("/drag.ico"));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return QCursor(QPixmap::fromImage(image));
+}
+
+const QString ExtensionPrompt =
+    QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt files, doc "
+                   "for all doc files, etc.)");
+
+} // namespace
+
+void Form1::PushButton3_Click() {
+    Guard g(report_, formLocation("PushButton3_Click"));
+    SettingsStore& settings = services_.settings;
+    QString extension;
+    g(100, [&] {
+        const QString last = settings.ReadSetting(QStringLiteral("Extension"), QStringLiteral("*"));
+        extension = services_.boxes.inputBox(ExtensionPrompt, applicationTitle_, last);
+        if (!extension.isEmpty())
+            settings.WriteSetting(QStringLiteral("Extension"), extension);
+    });
+    if (extension.isEmpty())
+        return;
+    QString chosen;
+    g(104, [&] {
+        const QString lastFolder = settings.ReadSetting(QStringLiteral("LastFolder"), QString());
+        chosen =
+            BrowseForFolder(services_.dialogs, QStringLiteral("Please select folder:"), lastFolder);
+    });
+    if (chosen.isEmpty())
+        return;
+    g(334, [&] { settings.WriteSetting(QStringLiteral("LastFolder"), chosen); });
+    g(108, [&] { pointer_.set(MousePointer::Hourglass); });
+    FolderWalk walk(services_.loop, services_.codePage, folderWalkReport(report_));
+    AddFilesInFolderTree(
+        chosen, QStringLiteral("*.") + extension, *ListView1, walk,
+        [&g](int line, const std::function<void()>& statement) { return g(line, statement); });
+    g(130, [&] { pointer_.set(MousePointer::Default); });
+}
+
+void Form1::PushButton7_Click() {
+    Guard g(report_, formLocation("PushButton7_Click"));
+    g(100, [&] { SetUpAddFilesDialog(CommonDialog1); });
+    bool fitted = true;
+    g(102, [&] { fitted = ShowOpenWithinBuffer(CommonDialog1); });
+    if (!fitted) {
+        g(104, [&] {
+            services_.boxes.messageBox(TooManyFilesMessage, MsgButtons::Ok, MsgIcon::None,
+                                       applicationTitle_);
+        });
+        return;
+    }
+    g(106, [&] { ListView1->addItems(ChosenFiles(CommonDialog1.fileName)); });
+}
+
+void Form1::PushButton8_Click() {
+    Guard g(report_, formLocation("PushButton8_Click"));
+    g(100, [&] {
+        services_.boxes.messageBox(ListFileExampleMessage, MsgButtons::Ok, MsgIcon::None,
+                                   applicationTitle_);
+    });
+    g(102, [&] { SetUpListFileDialog(CommonDialog1); });
+    if (!g(104, [&] { CommonDialog1.ShowOpen(); }))
+        return;
+    QStringList chosen;
+    g(106, [&] { chosen = ChosenFiles(CommonDialog1.fileName); });
+    for (const QString& path : std::as_const(chosen)) {
+        bool bad = false;
+        g(108, [&] { bad = HasBadCharacters(path); });
+        if (bad) {
+            g(110, [&] {
+                services_.boxes.messageBox(BadNameMessage(path), MsgButtons::Ok, MsgIcon::None,
+                                           applicationTitle_);
+            });
+            continue;
+        }
+        g(112, [&] {
+            LoadListFile(*ListView1, path, services_.codePage, services_.boxes, applicationTitle_);
+        });
+    }
+}
+
+void Form1::PushButton9_Click() {
+    if (pointer_.busy())
+        return;
+    Guard g(report_, formLocation("PushButton9_Click"));
+    g(100, [&] { ListView1->clearItems(); });
+}
+
+void Form1::ListView1_ItemClick(int position) {
+    if (const std::optional<QCursor> cursor = dragPointer(services_.programFolder))
+        ListView1->setListPointer(ListView::PointerCustom, *cursor);
+    ListView1->setAutomaticDrag(false);
+    DraggedEntry = position;
+}
+
+void Form1::ListView1_DblClick() {
+    if (pointer_.busy() || ListView1->itemCount() == 0)
+        return;
+    if (const int selected = ListView1->selectedItem())
+        ListView1->removeItem(selected);
+}
+
+void Form1::ListView1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    DragActive = true;
+}
+
+void Form1::ListView1_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+    DragActive = false;
+    ListView1->setListPointer(ListView::PointerArrow);
+}
+
+void Form1::ListView1_MouseMove(int /*button*/, int /*shift*/, double x, double y) {
+    pointer_.overOtherControl();
+    if (!DragActive)
+        return;
+    HoveredEntry = ListView1->hitTest(x, y);
+    if (HoveredEntry != 0 && DraggedEntry != 0)
+        DraggedEntry = DragOverEntry(*ListView1, DraggedEntry, HoveredEntry,
+                                     services_.desktop.cursorPos().y());
+    HoveredEntry = 0;
+}
+
+void Form1::ListView1_OLEDragOver(const DropData& data, int* effect) {
+    if (!data.GetFormat(DropData::FilesFormat))
+        *effect = ListView::EffectNone;
+}
+
+void Form1::ListView1_OLEDragDrop(const DropData& data) {
+    QStringList paths;
+    for (int i = 1; i <= data.fileCount(); ++i)
+        paths << data.file(i);
+    AddDroppedPaths(paths, *ListView1, services_.loop, services_.codePage,
+                    folderWalkReport(report_),
+                    reportingGuard(report_, formLocation("ListView1_OLEDragDrop")));
+}

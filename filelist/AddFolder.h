@@ -1,10 +1,22 @@
 #pragma once
 
+#include "filelist/StatementGuard.h"
+#include "platform/CodePage.h"
+#include "platform/EventLoop.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <set>
+#include <sys/types.h>
+#include <utility>
+
+class FileDialogs;
+class ListView;
 
 // The file tests and the folder listing that the folder scan, dropped folders and the sample
-// files share.
+// files share, and the folder walk itself.
 
 // True when the path names an existing regular file (a link to one counts). Folders, FIFOs,
 // devices and anything that cannot be looked up count as false. Never fails.
@@ -17,3 +29,67 @@ bool IsDirectory(const QString& path);
 // hidden files included, subfolders excluded, sorted by their bytes so that every run lists
 // them in the same order. Empty when there are none or the folder cannot be listed.
 QStringList GetFiles(const QString& folder, const QString& pattern);
+
+// True when a character of the name has a code below 32, from 127 to 159, or is '?' (which is
+// also what a character that the code page cannot represent turns into). The walk skips a folder
+// with such a name together with everything below it.
+bool HasUnusableChars(const QString& name, const CodePage& codePage);
+
+// The folder browser: the chosen folder, or empty when the user cancels.
+QString BrowseForFolder(FileDialogs& dialogs, const QString& prompt, const QString& initialFolder);
+
+// An ordered list of folder paths, each ending in a separator; duplicates allowed.
+using FolderList = QStringList;
+
+// What one read of a folder found, kept by the walk so that the collection of the folder's
+// files does not read it again.
+struct FolderContents;
+
+// One walk over a folder tree: what it needs of the window and what it has met so far.
+// A directory that a symbolic link (or a bind mount) makes reachable twice is listed only the
+// first time it is met, so a link back up the tree neither loops nor multiplies the rows.
+class FolderWalk {
+  public:
+    // `report` guards the walk's own statements under its own location.
+    FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard report);
+    ~FolderWalk();
+    FolderWalk(const FolderWalk&) = delete;
+    FolderWalk& operator=(const FolderWalk&) = delete;
+
+    EventLoop& loop() { return loop_; }
+    const CodePage& codePage() const { return codePage_; }
+    const StatementGuard& report() const { return report_; }
+    // Records a directory as met; false when it was met before in this walk.
+    bool firstMeeting(dev_t device, ino_t inode) { return met_.emplace(device, inode).second; }
+
+    // The attribute value of a folder the walk has found, as the listing of its parent gave it;
+    // -1 for a folder it has not found.
+    int foundAttributes(const QString& folder) const { return found_.value(folder, -1); }
+    void found(const QString& folder, int attributes) { found_.insert(folder, attributes); }
+    // The files of a listed folder, handed out once.
+    void keepFiles(const QString& folder, FolderContents&& contents);
+    bool takeFiles(const QString& folder, FolderContents& contents);
+
+  private:
+    EventLoop& loop_;
+    const CodePage& codePage_;
+    StatementGuard report_;
+    std::set<std::pair<dev_t, ino_t>> met_;
+    QHash<QString, int> found_;
+    QHash<QString, std::shared_ptr<FolderContents>> files_;
+};
+
+// Appends to `folders` the accepted subfolders of the folders in it, level by level: first the
+// entries it held, then every folder one level below them grouped by parent, then two levels
+// below, and so on; at every depth when `recursive` is true. Subfolders come in the byte order of
+// their names. A folder that cannot be listed (denied, or gone) is removed from the list without
+// a message. Yields to the event loop once per folder listed, per subfolder examined and per
+// folder kept.
+void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk);
+
+// Adds the accepted files of the tree below `root` that match `pattern` to the list, folder by
+// folder, level by level: names starting with '~', names that are no existing file and hidden
+// files (attribute value 34) are left out. `statement` guards the numbered statements of the
+// collection (the caller's location); the walk reports under its own.
+void AddFilesInFolderTree(const QString& root, const QString& pattern, ListView& list,
+                          FolderWalk& walk, const StatementGuard& statement);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/CodePage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CommonDialog;
+class ListView;
+class MessageBoxes;
+
+// A list file: text in the system's code page, one path per line. Lines end at CR LF, at a lone
+// CR or at a lone LF; nothing in a line is interpreted (no trimming, no test, no byte-order mark).
+// A file that ends with CR or CR LF has no further line after its last; one that ends with a
+// lone LF has one more, empty, line.
+
+// Splits a list file's bytes into its lines, fed in pieces of any size.
+class ListFileLines {
+  public:
+    explicit ListFileLines(const CodePage& codePage) : codePage_(codePage) {}
+
+    void feed(QByteArrayView bytes);
+    // The end of the file: the last line, when it is one.
+    void finish();
+
+    QStringList& lines() { return lines_; }
+
+  private:
+    void endLine(QByteArrayView tail);
+
+    const CodePage& codePage_;
+    QStringList lines_;
+    QByteArray partial_;   // the bytes of the line that the last piece left open
+    bool afterCr_ = false; // the last byte fed was a CR, so an LF next belongs to it
+    bool lastEndCr_ = false;
+    bool empty_ = true;
+};
+
+// True when the path's attributes cannot be read: it does not exist, or the file system cannot
+// take its name. Never fails.
+bool HasBadCharacters(const QString& path);
+
+// Appends every line of the list file to the list, as it stands, in one batch. A missing file
+// gives the "File not found" box. A failure to open or read passes up once the lines read before
+// it are in the list. Only ordinary files are read: a folder, pipe or device fails with the
+// platform's access error rather than hang.
+void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
+                  MessageBoxes& boxes, const QString& title);
+
+// "Load List Of Files From Text File": the example shown first, the dialog's settings, and the
+// box for a chosen path whose name the file system cannot take.
+extern const QString ListFileExampleMessage;
+void SetUpListFileDialog(CommonDialog& dialog);
+QString BadNameMessage(const QString& path);

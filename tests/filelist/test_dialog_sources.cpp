@@ -1,0 +1,192 @@
+// "Add Files To Search" and "Load List Of Files From Text File" on the real window, with the
+// dialog's answers scripted.
+#include "OrdinaryUser.h"
+#include "support/FormHarness.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString u16(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+QStringList texts(const ListView& l) {
+    QStringList out;
+    for (int i = 1; i <= l.itemCount(); ++i)
+        out << l.itemText(i);
+    return out;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+const QString listFileExample =
+    QStringLiteral("File should look like:\rC:\\test\\1.txt\rC:\\test\\2.txt\retc.");
+
+} // namespace
+
+class TestDialogSources : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void addFilesAppendsTheChoice_data() {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("cancel") << QStringList() << QStringList{"kept"};
+        QTest::newRow("one file as returned")
+            << QStringList{"/data/a.txt"} << QStringList{"kept", "/data/a.txt"};
+        QTest::newRow("a typed name that does not exist")
+            << QStringList{"/nowhere/typed.txt"} << QStringList{"kept", "/nowhere/typed.txt"};
+        QTest::newRow("the same file again") << QStringList{"kept"} << QStringList{"kept", "kept"};
+        QTest::newRow("several in the dialog's order")
+            << QStringList{"/data/c.txt", "/data/a.txt", "/data/b.txt"}
+            << QStringList{"kept", "/data/c.txt", "/data/a.txt", "/data/b.txt"};
+        QTest::newRow("several at the root folder")
+            << QStringList{"/a.txt", "/b.txt"} << QStringList{"kept", "/a.txt", "/b.txt"};
+    }
+    void addFilesAppendsTheChoice() {
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, entries);
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView1->addItem(QStringLiteral("kept"));
+        h.fakes.dialogs.openAnswers.push_back(chosen);
+        f.PushButton7->click();
+        QCOMPARE(texts(*f.ListView1), entries);
+        QVERIFY(h.fakes.boxes.shown.empty());
+        QCOMPARE(h.fakes.dialogs.opened.size(), size_t(1));
+        const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened[0];
+        QCOMPARE(d.title,
+                 QStringLiteral("Add File(s) - Use Ctrl & Shift to select multiple files"));
+        QCOMPARE(d.filters.size(), size_t(1));
+        QCOMPARE(d.filters[0].description, QStringLiteral("Text Files (*.txt)"));
+        QCOMPARE(d.filters[0].pattern, QStringLiteral("*.txt"));
+        QVERIFY(d.multiSelect);
+        QCOMPARE(f.CommonDialog1.flags, 2621953L);
+    }
+
+    void tooManyFilesAreRefusedWithAHint() {
+        FormHarness h;
+        Form1& f = h.load();
+        QStringList many;
+        for (int i = 0; i < 2000; ++i)
+            many << QStringLiteral("/data/a-rather-long-file-name-%1.txt").arg(i);
+        h.fakes.dialogs.openAnswers.push_back(many);
+        f.PushButton7->click();
+        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(h.fakes.boxes.texts(),
+                 QStringList{"You've selected too many files to add.\r\rPlease try adding via the "
+                             "\"Add All\" button."});
+        QCOMPARE(h.fakes.boxes.shown[0].icon, MsgIcon::None);
+        QCOMPARE(h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
+    }
+
+    // Every line of the list file becomes one entry as it stands; a byte-order mark is text of
+    // the code page like any other.
+    void listFileLinesBecomeEntries_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("CR LF") << QByteArray("UTF-8") << QByteArray("/a 1.txt\r\nb.txt\r\n/c\r\n")
+                               << QStringList{"/a 1.txt", "b.txt", "/c"};
+        QTest::newRow("LF and a trailing LF") << QByteArray("UTF-8") << QByteArray("/a\n/b\n/c\n")
+                                              << QStringList{"/a", "/b", "/c", ""};
+        QTest::newRow("CR") << QByteArray("UTF-8") << QByteArray("/a\r/b\r")
+                            << QStringList{"/a", "/b"};
+        QTest::newRow("blank line and spaces")
+            << QByteArray("UTF-8") << QByteArray(" /a \r\n\r\n//b\r\n")
+            << QStringList{" /a ", "", "//b"};
+        QTest::newRow("empty file") << QByteArray("UTF-8") << QByteArray() << QStringList();
+        QTest::newRow("UTF-8 mark under UTF-8")
+            << QByteArray("UTF-8") << QByteArray("\xEF\xBB\xBF/a\r\n")
+            << QStringList{u16(u"\uFEFF/a")};
+        QTest::newRow("UTF-8 mark under windows-1252")
+            << QByteArray("windows-1252") << QByteArray("\xEF\xBB\xBF/a\r\n/caf\xE9\r\n")
+            << QStringList{u16(u"\u00EF\u00BB\u00BF/a"), u16(u"/café")};
+    }
+    void listFileLinesBecomeEntries() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        FormHarness h(codePage);
+        Form1& f = h.load();
+        h.fakes.dialogs.openAnswers.push_back({writeFile(dir, "list.txt", bytes)});
+        f.PushButton8->click();
+        QCOMPARE(texts(*f.ListView1), entries);
+        QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
+        const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened.at(0);
+        QCOMPARE(d.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
+        QCOMPARE(d.filters.size(), size_t(1));
+        QCOMPARE(d.filters[0].pattern, QStringLiteral("*.*"));
+    }
+
+    void cancelAfterTheExampleChangesNothing() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.PushButton8->click();
+        QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
+        QCOMPARE(h.fakes.dialogs.opened.size(), size_t(1));
+        QCOMPARE(f.ListView1->itemCount(), 0);
+    }
+
+    // Several list files load in the dialog's order; one that is gone gets the bad-name box, a
+    // dangling link "File not found", one that cannot be read or is no ordinary file the error
+    // report, and the rest still load.
+    void severalListFilesEachWithItsOwnOutcome() {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0);
+        QVERIFY(::chmod(qPrintable(writeFile(dir, "locked.txt", "/secret\r\n")), 0) == 0);
+        writeFile(dir, "first.txt", "/1\r\n/2\r\n");
+        writeFile(dir, "second.txt", "/3\r\n");
+        QVERIFY(::symlink("gone-target", qPrintable(dir.filePath("dangling.txt"))) == 0);
+        QVERIFY(::mkfifo(qPrintable(dir.filePath("pipe.txt")), 0644) == 0);
+        FormHarness h;
+        Form1& f = h.load();
+        h.fakes.dialogs.openAnswers.push_back(
+            {dir.filePath("second.txt"), dir.filePath("missing.txt"), dir.filePath("pipe.txt"),
+             dir.filePath("dangling.txt"), dir.filePath("locked.txt"), dir.filePath("first.txt"),
+             dir.filePath("second.txt")});
+        {
+            OrdinaryUser user;
+            f.PushButton8->click();
+        }
+        QCOMPARE(texts(*f.ListView1), QStringList({"/3", "/1", "/2", "/3"}));
+        const QStringList boxes = h.fakes.boxes.texts();
+        QCOMPARE(boxes.size(), 5);
+        QCOMPARE(boxes[1], dir.filePath("missing.txt") +
+                               "\r\rwas not added because it has bad characters in the filename.");
+        QVERIFY2(boxes[2].startsWith("Path/File access error\r\nin Vantorel2021/08/31.Form1."
+                                     "PushButton8_Click at line 112\r\r"),
+                 qPrintable(boxes[2]));
+        QCOMPARE(boxes[3], QStringLiteral("File not found"));
+        QVERIFY2(boxes[4].startsWith("Permission denied\r\nin Vantorel2021/08/31.Form1."
+                                     "PushButton8_Click at line 112\r\r"),
+                 qPrintable(boxes[4]));
+    }
+
+    void aNameTheDialogCannotHoldEndsInTheReport() {
+        FormHarness h;
+        Form1& f = h.load();
+        QStringList many;
+        for (int i = 0; i < 2000; ++i)
+            many << QStringLiteral("/data/a-rather-long-list-name-%1.txt").arg(i);
+        h.fakes.dialogs.openAnswers.push_back(many);
+        f.PushButton8->click();
+        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(h.fakes.boxes.shown.size(), size_t(2));
+        QVERIFY(h.fakes.boxes.shown[1].text.contains(
+            "in Vantorel2021/08/31.Form1.PushButton8_Click at line 104"));
+    }
+};
+
+QTEST_MAIN(TestDialogSources)
+#include "test_dialog_sources.moc"

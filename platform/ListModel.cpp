@@ -1,6 +1,7 @@
 #include "platform/ListModel.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 void ListModel::scheduleFlush() {
     if (flushPending_)
@@ -48,7 +49,10 @@ void ListModel::append(const QString& text) {
 }
 
 void ListModel::append(QStringList texts) {
-    texts_.reserve(texts_.size() + texts.size());
+    // Grow geometrically: many small batches must not copy the whole list each time.
+    const size_t needed = texts_.size() + static_cast<size_t>(texts.size());
+    if (needed > texts_.capacity())
+        texts_.reserve(std::max(needed, texts_.capacity() * 2));
     for (QString& t : texts)
         texts_.push_back(std::move(t));
     scheduleFlush();

@@ -1,0 +1,50 @@
+// Drives a whole search run on the real main window, headless: fills the input list from a list
+// file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
+// answered at once) and prints the results list, one entry per line.
+//
+//     search_form_bench LIST-FILE PHRASE [--ignore-case]
+#include "app/Form1.h"
+#include "platform/testing/FakeServices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case]\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool ignoreCase = argc > 3 && std::strcmp(argv[3], "--ignore-case") == 0;
+    QFile list(QString::fromLocal8Bit(argv[1]));
+    if (!list.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+        return 2;
+    }
+    const QStringList paths = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+
+    FakeServices fakes("UTF-8");
+    Form1 form(fakes.services());
+    form.Form_Load();
+    form.show(); // painted like a window on screen, progress bar included
+    QCoreApplication::processEvents();
+    form.ListView1->addItems(paths);
+    form.Text1->setPlainText(QString::fromLocal8Bit(argv[2]));
+    form.Check4->setChecked(!ignoreCase);
+    form.PushButton1->click();
+
+    QByteArray out;
+    for (int i = 1; i <= form.ListView2->itemCount(); ++i)
+        out += form.ListView2->itemText(i).toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    for (const ShownBox& box : fakes.boxes.shown)
+        if (box.text != QLatin1String("Done."))
+            std::fprintf(stderr, "%s\n", qPrintable(box.text));
+    return 0;
+}

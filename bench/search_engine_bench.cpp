@@ -5,6 +5,7 @@
 #include "platform/PlatformError.h"
 #include "search/FileSearcher.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     }
     const QStringList paths = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
     const QString phrase = QString::fromLocal8Bit(argv[2]);
+    QElapsedTimer clock;
+    clock.start();
     FileSearcher searcher(CodePage::named("UTF-8"));
     for (const QString& path : paths) {
         try {
@@ -31,5 +34,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(e.description()));
         }
     }
+    std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     return 0;
 }

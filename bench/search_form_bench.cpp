@@ -1,13 +1,15 @@
 // Drives a whole search run on the real main window, headless: fills the input list from a list
 // file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
-// answered at once) and prints the results list, one entry per line.
+// answered at once, the program's own yield runs) and prints the results list, one entry per line.
 //
 //     search_form_bench LIST-FILE PHRASE [--ignore-case]
 #include "app/Form1.h"
+#include "platform/QtServices.h"
 #include "platform/testing/FakeServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <cstdio>
@@ -29,20 +31,31 @@ int main(int argc, char** argv) {
     }
     const QStringList paths = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
 
+    // The boxes are answered by the doubles; yielding is the program's own.
     FakeServices fakes("UTF-8");
-    Form1 form(fakes.services());
+    QtEventLoop loop;
+    Services services{fakes.boxes,          fakes.dialogs,   fakes.clipboard,
+                      fakes.shell,          fakes.random,    loop,
+                      fakes.desktop,        *fakes.settings, CodePage::named("UTF-8"),
+                      fakes.programFolder()};
+    Form1 form(services);
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included
     QCoreApplication::processEvents();
     form.ListView1->addItems(paths);
     form.Text1->setPlainText(QString::fromLocal8Bit(argv[2]));
     form.Check4->setChecked(!ignoreCase);
+    QElapsedTimer clock;
+    clock.start();
     form.PushButton1->click();
+    const qint64 runNs = clock.nsecsElapsed();
 
     QByteArray out;
     for (int i = 1; i <= form.ListView2->itemCount(); ++i)
         out += form.ListView2->itemText(i).toUtf8() + '\n';
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    // The run alone, without starting the program: for comparing with search_engine_bench.
+    std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(runNs) / 1e6);
     for (const ShownBox& box : fakes.boxes.shown)
         if (box.text != QLatin1String("Done."))
             std::fprintf(stderr, "%s\n", qPrintable(box.text));

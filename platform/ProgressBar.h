@@ -10,7 +10,7 @@
 class ProgressBar : public QProgressBar {
     Q_OBJECT
   public:
-    static constexpr int ShowInterval = 30;
+    static constexpr int ShowInterval = 100;
 
     explicit ProgressBar(QWidget* parent = nullptr);
     int value() const { return value_; }

@@ -11,6 +11,32 @@ char32_t foldCase(char32_t ch) {
     return QChar::toLower(ch);
 }
 
+bool isAscii(const char* bytes, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 64 <= n; i += 64) {
+        const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
+        any = _mm_or_si128(
+            any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                              _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))));
+    }
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
+    uint8_t high = 0;
+    for (; i < n; ++i)
+        high |= static_cast<uint8_t>(bytes[i]);
+    return high < 0x80;
+}
+
+BytePhraseFinder::ClassTable asciiCaseClasses() {
+    BytePhraseFinder::ClassTable classes{};
+    for (int b = 0; b < 256; ++b)
+        classes[b] = static_cast<uint8_t>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+    return classes;
+}
+
 BytePhraseFinder::ClassTable singleByteClasses(const CodePage& codePage, bool ignoreCase) {
     const auto& chars = codePage.table();
     auto key = [&](int b) { return ignoreCase ? foldCase(chars[b]) : char32_t(chars[b]); };

@@ -24,6 +24,12 @@ std::optional<QByteArray> singleBytePhrase(const QString& phrase, const CodePage
 // The phrase as UTF-8, lower-cased when ignoring case; nothing when it holds a lone surrogate.
 std::optional<QByteArray> utf8Phrase(const QString& phrase, bool ignoreCase);
 
+// Whether the bytes are all ASCII (below 0x80).
+bool isAscii(const char* bytes, size_t n);
+
+// ASCII's capital letters grouped with their small ones; every other byte stands for itself.
+BytePhraseFinder::ClassTable asciiCaseClasses();
+
 // Lower-cases a stream of UTF-8 text piece by piece. A sequence cut by the end of one piece is
 // completed with the next; bytes that are not valid UTF-8 pass unchanged.
 class Utf8CaseFolder {
@@ -32,6 +38,8 @@ class Utf8CaseFolder {
     static size_t maxOutput(size_t n) { return 2 * n + 8; }
 
     void reset() { pendingSize_ = 0; }
+    // Whether the last piece ended inside a sequence.
+    bool pending() const { return pendingSize_ > 0; }
     // Writes the lower-cased form of the piece to out and returns its length. At the end of the
     // stream, a sequence left unfinished is written as it stands.
     size_t fold(const char* piece, size_t n, char* out, bool atEnd);

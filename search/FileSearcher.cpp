@@ -19,7 +19,7 @@ char16_t foldUnit(char16_t unit) {
 } // namespace
 
 FileSearcher::FileSearcher(CodePage codePage)
-    : codePage_(std::move(codePage)), utf8_(codePage_.isUtf8()) {
+    : codePage_(std::move(codePage)), utf8_(codePage_.isUtf8()), asciiClasses_(asciiCaseClasses()) {
     if (!utf8_) {
         exactClasses_ = singleByteClasses(codePage_, false);
         foldedClasses_ = singleByteClasses(codePage_, true);
@@ -32,16 +32,18 @@ void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     phrase_ = phrase;
     matchCase_ = matchCase;
     utf16Needle_.reset();
-    // Ignoring case under UTF-8, the text is lower-cased before it is searched, so the phrase is
-    // looked for exactly in it.
+    // Ignoring case under UTF-8, the text is lower-cased before it is searched, and the
+    // lower-cased phrase looked for in it. Pieces of plain ASCII are searched as they are read,
+    // their capitals grouped with the small letters, which gives the same answer.
     const std::optional<QByteArray> bytes =
         utf8_ ? utf8Phrase(phrase, !matchCase) : singleBytePhrase(phrase, codePage_, !matchCase);
     codePageNeedle_ = Needle{};
     if (bytes) {
         codePageNeedle_.matchable = true;
-        codePageNeedle_.finder = BytePhraseFinder(*bytes, utf8_       ? nullptr
-                                                          : matchCase ? &exactClasses_
-                                                                      : &foldedClasses_);
+        const BytePhraseFinder::ClassTable* classes =
+            utf8_ ? (matchCase ? nullptr : &asciiClasses_)
+                  : (matchCase ? &exactClasses_ : &foldedClasses_);
+        codePageNeedle_.finder = BytePhraseFinder(*bytes, classes);
     }
     const size_t longest =
         std::max<size_t>(codePageNeedle_.finder.length(), 2 * static_cast<size_t>(phrase.size()));
@@ -105,6 +107,7 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
     if (!needle.matchable)
         return false;
     kept_ = 0;
+    keptInConverted_ = false;
     folder_.reset();
     hasOddByte_ = false;
     const bool foldUtf8 = encoding == Encoding::CodePage && utf8_ && !matchCase;
@@ -141,7 +144,8 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
         if (n == 0)
             break;
     }
-    return foldUtf8 && scanUtf8Folded(needle, nullptr, 0, true);
+    // A sequence that the end of the file cut short is still text to search.
+    return foldUtf8 && folder_.pending() && scanUtf8Folded(needle, piece, 0, true);
 }
 
 bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t alignment) {
@@ -163,8 +167,18 @@ bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t
     return false;
 }
 
-bool FileSearcher::scanUtf8Folded(const Needle& needle, const char* piece, size_t n, bool atEnd) {
+bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd) {
     char* const out = converted_.data() + headRoom_;
+    // The kept end of the previous piece moves to the buffer the current piece is searched in.
+    if (!folder_.pending() && isAscii(piece, n)) {
+        if (keptInConverted_)
+            std::memcpy(piece - kept_, out - kept_, kept_);
+        keptInConverted_ = false;
+        return scanBytes(needle, piece, n, 1);
+    }
+    if (!keptInConverted_)
+        std::memcpy(out - kept_, piece - kept_, kept_);
+    keptInConverted_ = true;
     const size_t folded = folder_.fold(piece, n, out, atEnd);
     return scanBytes(needle, out, folded, 1);
 }

@@ -34,13 +34,14 @@ class FileSearcher {
 
     // Searches the stream's pieces; `piece` has headRoom_ bytes of the same buffer before it.
     bool scanBytes(const Needle& needle, char* piece, size_t n, size_t alignment);
-    bool scanUtf8Folded(const Needle& needle, const char* piece, size_t n, bool atEnd);
+    bool scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd);
     bool scanUtf16(const Needle& needle, const char* piece, size_t n, bool bigEndian);
 
     CodePage codePage_;
     bool utf8_;
     BytePhraseFinder::ClassTable exactClasses_{};
     BytePhraseFinder::ClassTable foldedClasses_{};
+    BytePhraseFinder::ClassTable asciiClasses_{};
 
     // The phrase and mode the needles were made for.
     std::optional<QString> phrase_;
@@ -54,6 +55,7 @@ class FileSearcher {
     std::vector<char> buffer_;
     std::vector<char> converted_;
     size_t kept_ = 0; // bytes of the previous piece kept in front of the current one
+    bool keptInConverted_ = false;
     Utf8CaseFolder folder_;
     uint8_t oddByte_ = 0;
     bool hasOddByte_ = false;

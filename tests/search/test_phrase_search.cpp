@@ -128,6 +128,16 @@ class TestPhraseSearch : public QObject {
             << utf8 << QString("это ПРИВЕТ мир").toUtf8() << "привет" << false << true;
         QTest::newRow("Cyrillic cut by a read, ignoring case")
             << utf8 << filler(131071) + QString("ПРИВЕТ").toUtf8() << "привет" << false << true;
+        // Plain ASCII pieces are searched as read, others lower-cased first; a phrase across two
+        // pieces of either kind is found.
+        QTest::newRow("ASCII piece, then one with accents")
+            << utf8 << filler(131066) + "PHRA" + QString("SE é").toUtf8() << "phrase" << false
+            << true;
+        QTest::newRow("piece with accents, then ASCII")
+            << utf8 << QString("é").toUtf8() + filler(131064) + "PHRA" + "SE"
+            << "phrase" << false << true;
+        QTest::newRow("accented phrase across ASCII and accented pieces")
+            << utf8 << filler(131070) + QString("CAFÉ").toUtf8() << "café" << false << true;
         QTest::newRow("Kelvin sign lower-cases to k")
             << utf8 << QString("300 \u212Aelvin").toUtf8() << "kelvin" << false << true;
         QTest::newRow("accents in windows-1252, ignoring case")

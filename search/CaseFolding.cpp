@@ -198,18 +198,21 @@ size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool 
     size_t i = 0;
     while (i < n) {
 #if defined(__SSE2__)
-        // Sixteen ASCII bytes at a time: 'A' to 'Z' become 'a' to 'z'.
+        // Sixteen bytes at a time: 'A' to 'Z' become 'a' to 'z'. Where a byte of 0x80 or more
+        // stands, the bytes before it are taken and the rest goes the long way.
         while (i + 16 <= n) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-            if (_mm_movemask_epi8(v) != 0)
-                break;
             const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 'A')));
             const __m128i upper =
                 _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + 26)));
             const __m128i lower = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lower);
-            i += 16;
-            out += 16;
+            const int high = _mm_movemask_epi8(v);
+            const int plain = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+            i += static_cast<size_t>(plain);
+            out += plain;
+            if (plain < 16)
+                break;
         }
         if (i >= n)
             break;

@@ -8,7 +8,7 @@
 #     RUNS=10 CORPORA="A" bench/run-search-bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" ripgrep hyperfine python3
+"$root/scripts/install-deps.sh" ripgrep hyperfine python3 time
 
 build="$root/build-release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF >/dev/null
@@ -68,4 +68,21 @@ for c in $corpora; do
             >"$results/$c-$mode.run.json"
     done
 done
-python3 "$root/bench/search-bench-ratios.py" "$results" $corpora | tee "$results/summary.txt"
+# Exits non-zero when a bar is missed, after the memory figures below.
+status=0
+python3 "$root/bench/search-bench-ratios.py" "$results" $corpora | tee "$results/summary.txt" ||
+    status=$?
+
+# Memory does not grow with a file's size: the most memory each driver holds while it searches a
+# 4 GiB file (sparse, so it takes no disk), next to a file of a few bytes.
+sparse="$corpus/sparse-4g.bin"
+[ -f "$sparse" ] || truncate -s 4G "$sparse"
+printf '%s\n' "$sparse" >"$corpus/sparse.list"
+head -n 1 "$corpus/A.list" >"$corpus/small.list"
+for driver in search_engine_bench search_form_bench; do
+    for list in small sparse; do
+        /usr/bin/time -f "$driver $list: peak memory %M KiB, %e s" \
+            "$build/bin/$driver" "$corpus/$list.list" "$phrase" 2>&1 >/dev/null | grep peak
+    done
+done | tee -a "$results/summary.txt"
+exit "$status"

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -59,5 +60,8 @@ int main(int argc, char** argv) {
     for (const ShownBox& box : fakes.boxes.shown)
         if (box.text != QLatin1String("Done."))
             std::fprintf(stderr, "%s\n", qPrintable(box.text));
-    return 0;
+    // The program ends at once when its window closes, without tearing the window down.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
 }

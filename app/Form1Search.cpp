@@ -5,22 +5,20 @@
 
 void Form1::PushButton1_Click() {
     Guard guard(errorReport(), formLocation("PushButton1_Click"));
-    SearchRunWindow window{*PushButton1,
-                           *Text1,
-                           *Check4,
-                           *ListView1,
-                           *ListView2,
-                           *ProgressBar1,
-                           StopRequested,
-                           SavedStartCaption,
-                           [this](bool busy) {
-                               pointer().set(busy ? MousePointer::Hourglass
-                                                  : MousePointer::Default);
-                           },
-                           [&guard](int line, const std::function<void()>& statement) {
-                               return guard(line, statement);
-                           },
-                           services(),
-                           applicationTitle()};
+    SearchRunWindow window{
+        *PushButton1,
+        *Text1,
+        *Check4,
+        *ListView1,
+        *ListView2,
+        *ProgressBar1,
+        StopRequested,
+        SavedStartCaption,
+        [this](bool busy) {
+            pointer().set(busy ? MousePointer::Hourglass : MousePointer::Default);
+        },
+        [&guard](int line, Statement statement) { return guard(line, statement); },
+        services(),
+        applicationTitle()};
     StartOrStopSearch(window);
 }

@@ -125,7 +125,6 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
         return false;
     };
 
-    size_t requested = PieceSize;
     char* at = piece + skip;
     size_t size = n - skip;
     for (;;) {
@@ -133,11 +132,10 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
             return true;
         // A short read that reaches the size the file had when opened is its end; files that
         // tell no size (such as those of /proc) are read until the system says so.
-        const bool end = n == 0 || (n < requested && file.size() > 0 && total >= file.size());
+        const bool end = n == 0 || (n < PieceSize && file.size() > 0 && total >= file.size());
         if (end)
             break;
         n = file.read(piece, PieceSize);
-        requested = PieceSize;
         total += n;
         at = piece;
         size = n;

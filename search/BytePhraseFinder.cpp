@@ -16,7 +16,13 @@ bool hasAvx2() {
 }
 #endif
 
+int widestVectors = 32;
+
 } // namespace
+
+void BytePhraseFinder::setWidestVectors(int bytes) {
+    widestVectors = bytes;
+}
 
 int BytePhraseFinder::commonness(uint8_t b) {
     // Letters by their frequency in English text, most common first.
@@ -206,7 +212,7 @@ const char* BytePhraseFinder::find(const char* text, size_t size) const {
     size_t done = 0;
     const char* hit = nullptr;
 #ifdef VANTOREL_X86_SIMD
-    if (hasAvx2())
+    if (widestVectors >= 32 && hasAvx2())
         hit = width_ == 1   ? scanAvx2<1>(text, last, done)
               : width_ == 2 ? scanAvx2<2>(text, last, done)
                             : scanAvx2<4>(text, last, done);

@@ -22,6 +22,10 @@ class BytePhraseFinder {
     // start of any text.
     const char* find(const char* text, size_t size) const;
 
+    // The widest vectors the filter may use, in bytes: 32 where the processor has them, or 16,
+    // which every x86-64 processor has (the tests run both).
+    static void setWidestVectors(int bytes);
+
     // How common a byte is in typical text files: higher is more common.
     static int commonness(uint8_t byte);
 

@@ -70,21 +70,26 @@ class TestPhraseSearch : public QObject {
             if (needle.contains(static_cast<char>(classes[b])))
                 alphabet.append(static_cast<char>(b));
         std::mt19937 random(7);
-        for (int size = 0; size <= 140; ++size) {
-            for (int trial = 0; trial < 6; ++trial) {
-                QByteArray text(size, Qt::Uninitialized);
-                for (char& c : text)
-                    c = alphabet[static_cast<qsizetype>(random() % alphabet.size())];
-                if (trial % 2 == 0 && size >= needle.size()) {
-                    const qsizetype at =
-                        static_cast<qsizetype>(random() % (size - needle.size() + 1));
-                    text.replace(at, needle.size(), needle);
+        for (int vectors : {32, 16}) {
+            BytePhraseFinder::setWidestVectors(vectors);
+            for (int size = 0; size <= 140; ++size) {
+                for (int trial = 0; trial < 6; ++trial) {
+                    QByteArray text(size, Qt::Uninitialized);
+                    for (char& c : text)
+                        c = alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+                    if (trial % 2 == 0 && size >= needle.size()) {
+                        const qsizetype at =
+                            static_cast<qsizetype>(random() % (size - needle.size() + 1));
+                        text.replace(at, needle.size(), needle);
+                    }
+                    const char* hit =
+                        finder.find(text.constData(), static_cast<size_t>(text.size()));
+                    const qsizetype got = hit ? hit - text.constData() : -1;
+                    QCOMPARE(got, naiveFind(text, needle, classes));
                 }
-                const char* hit = finder.find(text.constData(), static_cast<size_t>(text.size()));
-                const qsizetype got = hit ? hit - text.constData() : -1;
-                QCOMPARE(got, naiveFind(text, needle, classes));
             }
         }
+        BytePhraseFinder::setWidestVectors(32);
     }
 
     // Whether a file's text contains the phrase, in the cases where a byte search goes wrong.

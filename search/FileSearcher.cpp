@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +15,20 @@ char16_t foldUnit(char16_t unit) {
     if (unit < 0x80)
         return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
     return static_cast<char16_t>(QChar::toLower(unit));
+}
+
+// Whether the piece holds none of the sequences, not even the start of one cut off at its end.
+bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& sequences) {
+    const std::string_view text(piece, n);
+    for (const QByteArray& sequence : sequences) {
+        const std::string_view wanted(sequence.constData(), static_cast<size_t>(sequence.size()));
+        if (text.find(wanted) != std::string_view::npos)
+            return false;
+        for (size_t cut = 1; cut < wanted.size() && cut <= n; ++cut)
+            if (text.substr(n - cut) == wanted.substr(0, cut))
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -38,6 +53,10 @@ void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     const std::optional<QByteArray> bytes =
         utf8_ ? utf8Phrase(phrase, !matchCase) : singleBytePhrase(phrase, codePage_, !matchCase);
     codePageNeedle_ = Needle{};
+    asciiPhrase_ = bytes && isAscii(bytes->constData(), static_cast<size_t>(bytes->size()));
+    foldingIntoPhrase_.clear();
+    if (asciiPhrase_ && bytes->contains('k'))
+        foldingIntoPhrase_.push_back(QByteArray("\xE2\x84\xAA")); // KELVIN SIGN
     if (bytes) {
         codePageNeedle_.matchable = true;
         const BytePhraseFinder::ClassTable* classes =
@@ -168,7 +187,10 @@ bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t
 bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd) {
     char* const out = converted_.data() + headRoom_;
     // The kept end of the previous piece moves to the buffer the current piece is searched in.
-    if (!folder_.pending() && isAscii(piece, n)) {
+    const bool asRead =
+        !folder_.pending() &&
+        (isAscii(piece, n) || (asciiPhrase_ && holdsNone(piece, n, foldingIntoPhrase_)));
+    if (asRead) {
         if (keptInConverted_)
             std::memcpy(piece - kept_, out - kept_, kept_);
         keptInConverted_ = false;

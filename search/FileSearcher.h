@@ -54,6 +54,12 @@ class FileSearcher {
     size_t headRoom_ = 0;
     std::vector<char> buffer_;
     std::vector<char> converted_;
+    // Ignoring case under UTF-8, a phrase of plain ASCII is found only where the text holds
+    // ASCII, in either case, or the one other character that lower-cases into ASCII: the
+    // Kelvin sign (k). Pieces without it, when the phrase needs it, are searched as read.
+    bool asciiPhrase_ = false;
+    std::vector<QByteArray> foldingIntoPhrase_;
+
     size_t kept_ = 0; // bytes of the previous piece kept in front of the current one
     bool keptInConverted_ = false;
     Utf8CaseFolder folder_;

@@ -143,6 +143,15 @@ class TestPhraseSearch : public QObject {
             << "phrase" << false << true;
         QTest::newRow("accented phrase across ASCII and accented pieces")
             << utf8 << filler(131070) + QString("CAFÉ").toUtf8() << "café" << false << true;
+        QTest::newRow("ASCII phrase in Cyrillic text, ignoring case")
+            << utf8 << QString("Жук says HELLO ж").toUtf8() << "hello" << false << true;
+        QTest::newRow("ASCII phrase lacking in Cyrillic text, ignoring case")
+            << utf8 << QString("Жук says HELL O ж").toUtf8() << "hello" << false << false;
+        QTest::newRow("Kelvin sign among other letters")
+            << utf8 << QString("Жук 300 \u212AELVIN").toUtf8() << "kelvin" << false << true;
+        QTest::newRow("Kelvin sign cut by a read")
+            << utf8 << QByteArray("\xD0\x96") + filler(131068) + QString("\u212Aelvin").toUtf8()
+            << "kelvin" << false << true;
         QTest::newRow("Kelvin sign lower-cases to k")
             << utf8 << QString("300 \u212Aelvin").toUtf8() << "kelvin" << false << true;
         QTest::newRow("accents in windows-1252, ignoring case")

@@ -1,4 +1,24 @@
 // The search run's handler of the main window.
 #include "app/Form1.h"
 
-void Form1::PushButton1_Click() {}
+#include "search/SearchRun.h"
+
+void Form1::PushButton1_Click() {
+    Guard guard(errorReport(), formLocation("PushButton1_Click"));
+    SearchRunWindow window{
+        *PushButton1,
+        *Text1,
+        *Check4,
+        *ListView1,
+        *ListView2,
+        *ProgressBar1,
+        StopRequested,
+        SavedStartCaption,
+        [this](bool busy) {
+            pointer().set(busy ? MousePointer::Hourglass : MousePointer::Default);
+        },
+        [&guard](int line, Statement statement) { return guard(line, statement); },
+        services(),
+        applicationTitle()};
+    StartOrStopSearch(window);
+}

@@ -1,19 +1,28 @@
 #include "platform/ListModel.h"
 
 #include <QMetaObject>
+#include <QTimer>
 #include <algorithm>
 
 void ListModel::scheduleFlush() {
     if (flushPending_)
         return;
     flushPending_ = true;
-    QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
+    // The view lays out all its rows at every insertion: rows appended in quick succession (a
+    // search run adds one between every two yields) reach it together, at most every
+    // FlushInterval milliseconds.
+    if (!lastFlush_.isValid() || lastFlush_.elapsed() >= FlushInterval)
+        QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(static_cast<int>(FlushInterval - lastFlush_.elapsed()), this,
+                           &ListModel::flush);
 }
 
 void ListModel::flush() {
     flushPending_ = false;
     if (shown_ >= size())
         return;
+    lastFlush_.start();
     beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(size() - 1));
     shown_ = size();
     endInsertRows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -46,6 +47,8 @@ class ListModel : public QAbstractTableModel {
     // Sub-item texts, only for rows that have any: row -> texts of sub-items 1, 2, ...
     std::vector<QStringList> subItems_;
     QStringList headers_;
+    static constexpr int FlushInterval = 100;
     qsizetype shown_ = 0;
     bool flushPending_ = false;
+    QElapsedTimer lastFlush_;
 };

@@ -92,7 +92,15 @@ void QtShell::open(const QUrl& target) {
 }
 
 void QtEventLoop::yield() {
+    // Events posted inside the program are delivered at every yield. Asking the window system
+    // for new input is a system call that would cost more than a small file's search, so it
+    // happens at most every PollInterval ms: a click still arrives well within a blink.
+    if (lastPoll_.isValid() && lastPoll_.elapsed() < PollInterval) {
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
     QCoreApplication::processEvents();
+    lastPoll_.start();
 }
 
 QPoint QtDesktopServices::cursorPos() {

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <random>
@@ -57,7 +58,12 @@ class StdRandomSource : public RandomSource {
 
 class QtEventLoop : public EventLoop {
   public:
+    // The longest a yield leaves the window system's new input unread, in milliseconds.
+    static constexpr int PollInterval = 5;
     void yield() override;
+
+  private:
+    QElapsedTimer lastPoll_;
 };
 
 class QtDesktopServices : public DesktopServices {

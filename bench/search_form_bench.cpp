@@ -1,0 +1,67 @@
+// Drives a whole search run on the real main window, headless: fills the input list from a list
+// file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
+// answered at once, the program's own yield runs) and prints the results list, one entry per line.
+//
+//     search_form_bench LIST-FILE PHRASE [--ignore-case]
+#include "app/Form1.h"
+#include "platform/QtServices.h"
+#include "platform/testing/FakeServices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case]\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool ignoreCase = argc > 3 && std::strcmp(argv[3], "--ignore-case") == 0;
+    QFile list(QString::fromLocal8Bit(argv[1]));
+    if (!list.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot open %s\n", argv[1]);
+        return 2;
+    }
+    const QStringList paths = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+
+    // The boxes are answered by the doubles; yielding is the program's own.
+    FakeServices fakes("UTF-8");
+    QtEventLoop loop;
+    Services services{fakes.boxes,          fakes.dialogs,   fakes.clipboard,
+                      fakes.shell,          fakes.random,    loop,
+                      fakes.desktop,        *fakes.settings, CodePage::named("UTF-8"),
+                      fakes.programFolder()};
+    Form1 form(services);
+    form.Form_Load();
+    form.show(); // painted like a window on screen, progress bar included
+    QCoreApplication::processEvents();
+    form.ListView1->addItems(paths);
+    form.Text1->setPlainText(QString::fromLocal8Bit(argv[2]));
+    form.Check4->setChecked(!ignoreCase);
+    QElapsedTimer clock;
+    clock.start();
+    form.PushButton1->click();
+    const qint64 runNs = clock.nsecsElapsed();
+
+    QByteArray out;
+    for (int i = 1; i <= form.ListView2->itemCount(); ++i)
+        out += form.ListView2->itemText(i).toUtf8() + '\n';
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    // The run alone, without starting the program: for comparing with search_engine_bench.
+    std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(runNs) / 1e6);
+    for (const ShownBox& box : fakes.boxes.shown)
+        if (box.text != QLatin1String("Done."))
+            std::fprintf(stderr, "%s\n", qPrintable(box.text));
+    // The program ends at once when its window closes, without tearing the window down.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+}

@@ -1,0 +1,259 @@
+#include "search/CaseFolding.h"
+
+#include <QChar>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+char32_t foldCase(char32_t ch) {
+    return QChar::toLower(ch);
+}
+
+bool isAscii(const char* bytes, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (; i + 64 <= n; i += 64) {
+        const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
+        any = _mm_or_si128(
+            any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                              _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))));
+    }
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
+    uint8_t high = 0;
+    for (; i < n; ++i)
+        high |= static_cast<uint8_t>(bytes[i]);
+    return high < 0x80;
+}
+
+BytePhraseFinder::ClassTable asciiCaseClasses() {
+    BytePhraseFinder::ClassTable classes{};
+    for (int b = 0; b < 256; ++b)
+        classes[b] = static_cast<uint8_t>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+    return classes;
+}
+
+BytePhraseFinder::ClassTable singleByteClasses(const CodePage& codePage, bool ignoreCase) {
+    const auto& chars = codePage.table();
+    auto key = [&](int b) { return ignoreCase ? foldCase(chars[b]) : char32_t(chars[b]); };
+    BytePhraseFinder::ClassTable classes{};
+    for (int b = 0; b < 256; ++b) {
+        classes[b] = static_cast<uint8_t>(b);
+        for (int first = 0; first < b; ++first)
+            if (key(first) == key(b)) {
+                classes[b] = static_cast<uint8_t>(first);
+                break;
+            }
+    }
+    return classes;
+}
+
+std::optional<QByteArray> singleBytePhrase(const QString& phrase, const CodePage& codePage,
+                                           bool ignoreCase) {
+    const auto& chars = codePage.table();
+    QByteArray out;
+    out.reserve(phrase.size());
+    for (QChar c : phrase) {
+        const char32_t wanted = ignoreCase ? foldCase(c.unicode()) : c.unicode();
+        int found = -1;
+        for (int b = 0; b < 256 && found < 0; ++b)
+            if ((ignoreCase ? foldCase(chars[b]) : char32_t(chars[b])) == wanted)
+                found = b;
+        if (found < 0)
+            return std::nullopt;
+        out.append(static_cast<char>(found));
+    }
+    return out;
+}
+
+namespace {
+
+void appendUtf8(QByteArray& out, char32_t c) {
+    if (c < 0x80) {
+        out.append(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.append(static_cast<char>(0xC0 | (c >> 6)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(static_cast<char>(0xE0 | (c >> 12)));
+        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.append(static_cast<char>(0xF0 | (c >> 18)));
+        out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+uint8_t* putUtf8(uint8_t* out, char32_t c) {
+    if (c < 0x80) {
+        *out++ = static_cast<uint8_t>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<uint8_t>(0xC0 | (c >> 6));
+        *out++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<uint8_t>(0xE0 | (c >> 12));
+        *out++ = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<uint8_t>(0xF0 | (c >> 18));
+        *out++ = static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<uint8_t>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The length of the UTF-8 sequence a lead byte starts, or 0 for a byte that starts none.
+size_t sequenceLength(uint8_t lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2)
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    if (lead < 0xF5)
+        return 4;
+    return 0;
+}
+
+// Decodes the sequence of `length` bytes at `in`; 0xFFFFFFFF when it is not valid UTF-8.
+char32_t decodeSequence(const uint8_t* in, size_t length) {
+    constexpr char32_t Invalid = 0xFFFFFFFF;
+    char32_t c = in[0] & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((in[i] & 0xC0) != 0x80)
+            return Invalid;
+        c = (c << 6) | (in[i] & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return Invalid;
+    return c;
+}
+
+} // namespace
+
+std::optional<QByteArray> utf8Phrase(const QString& phrase, bool ignoreCase) {
+    QByteArray out;
+    out.reserve(phrase.size() * 3);
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+        char32_t c = phrase[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < phrase.size() && phrase[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(phrase[i].unicode(), phrase[i + 1].unicode());
+            ++i;
+        } else if (QChar::isSurrogate(c))
+            return std::nullopt;
+        appendUtf8(out, ignoreCase ? foldCase(c) : c);
+    }
+    return out;
+}
+
+size_t Utf8CaseFolder::fold(const char* piece, size_t n, char* out, bool atEnd) {
+    const auto* in = reinterpret_cast<const uint8_t*>(piece);
+    auto* dst = reinterpret_cast<uint8_t*>(out);
+    uint8_t* const start = dst;
+    if (pendingSize_ > 0) {
+        // The sequence the last piece cut off goes on with the first bytes of this one.
+        const size_t need = sequenceLength(pending_[0]) - pendingSize_;
+        size_t given = 0;
+        while (given < need && given < n && (in[given] & 0xC0) == 0x80)
+            ++given;
+        if (given == n && n < need && !atEnd) {
+            std::memcpy(pending_ + pendingSize_, in, n);
+            pendingSize_ += n;
+            return 0;
+        }
+        uint8_t joined[4];
+        std::memcpy(joined, pending_, pendingSize_);
+        std::memcpy(joined + pendingSize_, in, given);
+        const size_t joinedSize = pendingSize_ + given;
+        pendingSize_ = 0;
+        const char32_t c = given == need ? decodeSequence(joined, joinedSize) : 0xFFFFFFFF;
+        if (c == 0xFFFFFFFF) {
+            // Not a valid sequence: its bytes pass as they are, as they would in one piece.
+            std::memcpy(dst, joined, joinedSize);
+            dst += joinedSize;
+        } else {
+            dst = putUtf8(dst, foldCase(c));
+        }
+        in += given;
+        n -= given;
+    }
+    size_t used = 0;
+    dst += foldFrom(in, n, dst, atEnd, used);
+    return static_cast<size_t>(dst - start);
+}
+
+size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool atEnd,
+                                size_t& used) {
+    uint8_t* const start = out;
+    size_t i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: 'A' to 'Z' become 'a' to 'z'. Where a byte of 0x80 or more
+        // stands, the bytes before it are taken and the rest goes the long way.
+        while (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 'A')));
+            const __m128i upper =
+                _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+            const __m128i lower = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lower);
+            const int high = _mm_movemask_epi8(v);
+            const int plain = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+            i += static_cast<size_t>(plain);
+            out += plain;
+            if (plain < 16)
+                break;
+        }
+        if (i >= n)
+            break;
+#endif
+        const uint8_t b = in[i];
+        if (b < 0x80) {
+            *out++ = (b >= 'A' && b <= 'Z') ? static_cast<uint8_t>(b + 0x20) : b;
+            ++i;
+            continue;
+        }
+        const size_t length = sequenceLength(b);
+        if (length == 0) {
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        if (i + length > n) {
+            // Cut off by the end of the piece: keep it for the next piece when the bytes so far
+            // can still begin a valid sequence.
+            bool continues = true;
+            for (size_t k = i + 1; k < n; ++k)
+                continues = continues && (in[k] & 0xC0) == 0x80;
+            if (!atEnd && continues) {
+                pendingSize_ = n - i;
+                std::memcpy(pending_, in + i, pendingSize_);
+                i = n;
+                break;
+            }
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        const char32_t c = decodeSequence(in + i, length);
+        if (c == 0xFFFFFFFF) {
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        out = putUtf8(out, foldCase(c));
+        i += length;
+    }
+    used = i;
+    return static_cast<size_t>(out - start);
+}

@@ -1,0 +1,231 @@
+#include "search/FileSearcher.h"
+
+#include "search/FileByteReader.h"
+
+#include <QChar>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Big enough that the calls to read cost little, small enough to stay in the processor's cache.
+constexpr size_t PieceSize = 128 * 1024;
+
+char16_t foldUnit(char16_t unit) {
+    if (unit < 0x80)
+        return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
+    return static_cast<char16_t>(QChar::toLower(unit));
+}
+
+// Whether the piece holds none of the sequences, not even the start of one cut off at its end.
+bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& sequences) {
+    const std::string_view text(piece, n);
+    for (const QByteArray& sequence : sequences) {
+        const std::string_view wanted(sequence.constData(), static_cast<size_t>(sequence.size()));
+        if (text.find(wanted) != std::string_view::npos)
+            return false;
+        for (size_t cut = 1; cut < wanted.size() && cut <= n; ++cut)
+            if (text.substr(n - cut) == wanted.substr(0, cut))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileSearcher::FileSearcher(CodePage codePage)
+    : codePage_(std::move(codePage)), utf8_(codePage_.isUtf8()), asciiClasses_(asciiCaseClasses()) {
+    if (!utf8_) {
+        exactClasses_ = singleByteClasses(codePage_, false);
+        foldedClasses_ = singleByteClasses(codePage_, true);
+    }
+}
+
+void FileSearcher::prepare(const QString& phrase, bool matchCase) {
+    if (phrase_ && *phrase_ == phrase && matchCase_ == matchCase)
+        return;
+    phrase_ = phrase;
+    matchCase_ = matchCase;
+    utf16Needle_.reset();
+    // Ignoring case under UTF-8, the text is lower-cased before it is searched, and the
+    // lower-cased phrase looked for in it. Pieces of plain ASCII are searched as they are read,
+    // their capitals grouped with the small letters, which gives the same answer.
+    const std::optional<QByteArray> bytes =
+        utf8_ ? utf8Phrase(phrase, !matchCase) : singleBytePhrase(phrase, codePage_, !matchCase);
+    codePageNeedle_ = Needle{};
+    asciiPhrase_ = bytes && isAscii(bytes->constData(), static_cast<size_t>(bytes->size()));
+    foldingIntoPhrase_.clear();
+    if (asciiPhrase_ && bytes->contains('k'))
+        foldingIntoPhrase_.push_back(QByteArray("\xE2\x84\xAA")); // KELVIN SIGN
+    if (bytes) {
+        codePageNeedle_.matchable = true;
+        const BytePhraseFinder::ClassTable* classes =
+            utf8_ ? (matchCase ? nullptr : &asciiClasses_)
+                  : (matchCase ? &exactClasses_ : &foldedClasses_);
+        codePageNeedle_.finder = BytePhraseFinder(*bytes, classes);
+    }
+    const size_t longest =
+        std::max<size_t>(codePageNeedle_.finder.length(), 2 * static_cast<size_t>(phrase.size()));
+    reserve((longest + 63) / 64 * 64 + 64);
+}
+
+const FileSearcher::Needle& FileSearcher::needleFor(Encoding encoding) {
+    if (encoding == Encoding::CodePage)
+        return codePageNeedle_;
+    if (!utf16Needle_) {
+        // The text is turned into UTF-16 of this machine's byte order before it is searched.
+        QByteArray bytes;
+        bytes.reserve(phrase_->size() * 2);
+        for (QChar c : *phrase_) {
+            const char16_t unit = matchCase_ ? c.unicode() : foldUnit(c.unicode());
+            bytes.append(reinterpret_cast<const char*>(&unit), 2);
+        }
+        utf16Needle_ = Needle{true, BytePhraseFinder(bytes)};
+    }
+    return *utf16Needle_;
+}
+
+void FileSearcher::reserve(size_t headRoom) {
+    if (headRoom <= headRoom_ && !buffer_.empty())
+        return;
+    headRoom_ = std::max(headRoom, headRoom_);
+    buffer_.assign(headRoom_ + PieceSize, 0);
+    converted_.assign(headRoom_ + Utf8CaseFolder::maxOutput(PieceSize), 0);
+}
+
+bool FileSearcher::contains(const QString& path, const QString& phrase, bool matchCase) {
+    prepare(phrase, matchCase);
+    FileByteReader file(path);
+    char* const piece = buffer_.data() + headRoom_;
+    size_t n = file.read(piece, PieceSize);
+    uint64_t total = n;
+    // Deciding on a byte-order mark takes the first two bytes.
+    while (n > 0 && n < 2) {
+        const size_t more = file.read(piece + n, PieceSize - n);
+        if (more == 0)
+            break;
+        n += more;
+        total += more;
+    }
+    if (phrase.isEmpty())
+        return n > 0; // an empty phrase is found in any text that is not empty
+
+    Encoding encoding = Encoding::CodePage;
+    size_t skip = 0;
+    if (n >= 2) {
+        const auto first = static_cast<uint8_t>(piece[0]);
+        const auto second = static_cast<uint8_t>(piece[1]);
+        if (first == 0xFF && second == 0xFE)
+            encoding = Encoding::Utf16LE;
+        else if (first == 0xFE && second == 0xFF)
+            encoding = Encoding::Utf16BE;
+        if (encoding != Encoding::CodePage)
+            skip = 2; // the mark is no part of the text
+    }
+    const Needle& needle = needleFor(encoding);
+    if (!needle.matchable)
+        return false;
+    kept_ = 0;
+    keptInConverted_ = false;
+    folder_.reset();
+    hasOddByte_ = false;
+    const bool foldUtf8 = encoding == Encoding::CodePage && utf8_ && !matchCase;
+
+    auto scan = [&](char* at, size_t size) {
+        switch (encoding) {
+        case Encoding::CodePage:
+            return foldUtf8 ? scanUtf8Folded(needle, at, size, false)
+                            : scanBytes(needle, at, size, 1);
+        case Encoding::Utf16LE:
+            return scanUtf16(needle, at, size, false);
+        case Encoding::Utf16BE:
+            return scanUtf16(needle, at, size, true);
+        }
+        return false;
+    };
+
+    char* at = piece + skip;
+    size_t size = n - skip;
+    for (;;) {
+        if (scan(at, size))
+            return true;
+        // A short read that reaches the size the file had when opened is its end; files that
+        // tell no size (such as those of /proc) are read until the system says so.
+        const bool end = n == 0 || (n < PieceSize && file.size() > 0 && total >= file.size());
+        if (end)
+            break;
+        n = file.read(piece, PieceSize);
+        total += n;
+        at = piece;
+        size = n;
+        if (n == 0)
+            break;
+    }
+    // A sequence that the end of the file cut short is still text to search.
+    return foldUtf8 && folder_.pending() && scanUtf8Folded(needle, piece, 0, true);
+}
+
+bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t alignment) {
+    char* const start = piece - kept_;
+    const size_t size = kept_ + n;
+    const char* from = start;
+    size_t left = size;
+    while (const char* hit = needle.finder.find(from, left)) {
+        if (alignment == 1 || (hit - start) % 2 == 0)
+            return true;
+        left -= static_cast<size_t>(hit + 1 - from);
+        from = hit + 1;
+    }
+    size_t keep = std::min(size, needle.finder.length() - 1);
+    if (alignment == 2)
+        keep &= ~size_t(1);
+    std::memmove(piece - keep, start + size - keep, keep);
+    kept_ = keep;
+    return false;
+}
+
+bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd) {
+    char* const out = converted_.data() + headRoom_;
+    // The kept end of the previous piece moves to the buffer the current piece is searched in.
+    const bool asRead =
+        !folder_.pending() &&
+        (isAscii(piece, n) || (asciiPhrase_ && holdsNone(piece, n, foldingIntoPhrase_)));
+    if (asRead) {
+        if (keptInConverted_)
+            std::memcpy(piece - kept_, out - kept_, kept_);
+        keptInConverted_ = false;
+        return scanBytes(needle, piece, n, 1);
+    }
+    if (!keptInConverted_)
+        std::memcpy(out - kept_, piece - kept_, kept_);
+    keptInConverted_ = true;
+    const size_t folded = folder_.fold(piece, n, out, atEnd);
+    return scanBytes(needle, out, folded, 1);
+}
+
+bool FileSearcher::scanUtf16(const Needle& needle, const char* piece, size_t n, bool bigEndian) {
+    char* const out = converted_.data() + headRoom_;
+    const auto* in = reinterpret_cast<const uint8_t*>(piece);
+    size_t written = 0;
+    auto put = [&](uint8_t a, uint8_t b) {
+        char16_t unit =
+            bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
+        if (!matchCase_)
+            unit = foldUnit(unit);
+        std::memcpy(out + written, &unit, 2);
+        written += 2;
+    };
+    size_t i = 0;
+    if (hasOddByte_ && n > 0) {
+        put(oddByte_, in[0]);
+        hasOddByte_ = false;
+        i = 1;
+    }
+    for (; i + 1 < n; i += 2)
+        put(in[i], in[i + 1]);
+    if (i < n) {
+        oddByte_ = in[i];
+        hasOddByte_ = true;
+    }
+    return scanBytes(needle, out, written, 2);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/CodePage.h"
+#include "search/BytePhraseFinder.h"
+#include "search/CaseFolding.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Tells whether a file's text contains a phrase, reading the file piece by piece into one
+// buffer that serves every file, and no further than the phrase's first occurrence.
+//
+// The text is the file's bytes in the code page. A file that begins with a UTF-16 byte-order
+// mark is judged on its UTF-16 text instead. An occurrence that spans two pieces is found: the
+// end of each piece is kept in front of the next.
+class FileSearcher {
+  public:
+    explicit FileSearcher(CodePage codePage);
+
+    // Fails with a PlatformError when the file cannot be opened or read, or is not a file.
+    bool contains(const QString& path, const QString& phrase, bool matchCase);
+
+  private:
+    enum class Encoding { CodePage, Utf16LE, Utf16BE };
+    struct Needle {
+        bool matchable = false;
+        BytePhraseFinder finder;
+    };
+
+    void prepare(const QString& phrase, bool matchCase);
+    const Needle& needleFor(Encoding encoding);
+    void reserve(size_t headRoom);
+
+    // Searches the stream's pieces; `piece` has headRoom_ bytes of the same buffer before it.
+    bool scanBytes(const Needle& needle, char* piece, size_t n, size_t alignment);
+    bool scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd);
+    bool scanUtf16(const Needle& needle, const char* piece, size_t n, bool bigEndian);
+
+    CodePage codePage_;
+    bool utf8_;
+    BytePhraseFinder::ClassTable exactClasses_{};
+    BytePhraseFinder::ClassTable foldedClasses_{};
+    BytePhraseFinder::ClassTable asciiClasses_{};
+
+    // The phrase and mode the needles were made for.
+    std::optional<QString> phrase_;
+    bool matchCase_ = true;
+    Needle codePageNeedle_;
+    std::optional<Needle> utf16Needle_;
+
+    // The read buffer and the buffer of the converted text, each with head room for the end of
+    // the previous piece.
+    size_t headRoom_ = 0;
+    std::vector<char> buffer_;
+    std::vector<char> converted_;
+    // Ignoring case under UTF-8, a phrase of plain ASCII is found only where the text holds
+    // ASCII, in either case, or the one other character that lower-cases into ASCII: the
+    // Kelvin sign (k). Pieces without it, when the phrase needs it, are searched as read.
+    bool asciiPhrase_ = false;
+    std::vector<QByteArray> foldingIntoPhrase_;
+
+    size_t kept_ = 0; // bytes of the previous piece kept in front of the current one
+    bool keptInConverted_ = false;
+    Utf8CaseFolder folder_;
+    uint8_t oddByte_ = 0;
+    bool hasOddByte_ = false;
+};

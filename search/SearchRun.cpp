@@ -1,0 +1,103 @@
+#include "search/SearchRun.h"
+
+#include "search/FileNamePart.h"
+#include "search/FileSearcher.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString StopCaption = QStringLiteral("Stop");
+
+void showMessage(SearchRunWindow& w, const QString& text) {
+    w.services.boxes.messageBox(text, MsgButtons::Ok, MsgIcon::None, w.applicationTitle);
+}
+
+// The run over the entries that the input list holds when it starts.
+void runOverInputList(SearchRunWindow& w) {
+    auto& g = w.guarded;
+    int count = 0;
+    g(116, [&] { count = w.inputList.itemCount(); });
+    FileSearcher searcher(w.services.codePage);
+    for (int i = 1; i <= count; ++i) {
+        // Entries removed during the run end it at the list's end.
+        if (i > w.inputList.itemCount())
+            break;
+        QString path;
+        g(118, [&] { path = w.inputList.itemText(i); });
+        g(120, [&] {
+            const double share = static_cast<double>(i) / w.inputList.itemCount();
+            w.progressBar.setValue(static_cast<int>(share * 100));
+        });
+        g(122,
+          [&] { w.progressBar.setBarText(QStringLiteral("Processing: ") + FileNamePart(path)); });
+        g(124, [&] { w.services.loop.yield(); });
+        g(126, [&] { w.showHourglass(true); });
+        if (w.stopRequested)
+            break;
+        // The phrase and the case mode are read afresh for every file, so an edit made while
+        // the run goes on applies from the next file.
+        const bool matchCase = w.matchCaseBox.checkState() != Qt::Unchecked;
+        bool found = false;
+        // A file that cannot be read is reported and not judged.
+        if (!g(130, [&] { found = searcher.contains(path, w.phraseBox.toPlainText(), matchCase); }))
+            continue;
+        if (!found)
+            g(matchCase ? 140 : 144, [&] { w.results.addItem(path); });
+    }
+}
+
+} // namespace
+
+QString trimSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+void StartOrStopSearch(SearchRunWindow& w) {
+    auto& g = w.guarded;
+    bool stopping = false;
+    g(100, [&] { stopping = w.startButton.caption() == StopCaption; });
+    if (stopping) {
+        g(172, [&] { w.startButton.setCaption(w.savedStartCaption); });
+        g(174, [&] { w.stopRequested = true; });
+        return;
+    }
+    bool blank = false;
+    g(102, [&] { blank = trimSpaces(w.phraseBox.toPlainText()).isEmpty(); });
+    if (blank) {
+        g(104, [&] { showMessage(w, QStringLiteral("Input search for what phrase.")); });
+        return;
+    }
+    g(106, [&] { w.showHourglass(true); });
+    g(108, [&] { w.savedStartCaption = w.startButton.caption(); });
+    g(110, [&] { w.startButton.setCaption(StopCaption); });
+    g(112, [&] { w.stopRequested = false; });
+
+    bool empty = false;
+    g(114, [&] { empty = w.inputList.itemCount() == 0; });
+    if (empty) {
+        g(166, [&] { showMessage(w, QStringLiteral("No folders added.")); });
+        g(168, [&] { w.startButton.setCaption(w.savedStartCaption); });
+        g(170, [&] { w.stopRequested = true; });
+        w.showHourglass(false);
+        return;
+    }
+
+    runOverInputList(w);
+
+    g(150, [&] { (void)w.inputList.columnHeaderCaption(1); });
+    g(152, [&] { w.inputList.setColumnHeaderCaption(1, QStringLiteral("File(s)")); });
+    g(154, [&] { w.showHourglass(false); });
+    g(156, [&] { w.progressBar.setValue(0); });
+    g(158, [&] { w.progressBar.setBarText(QStringLiteral("Progress Bar")); });
+    g(160, [&] { showMessage(w, QStringLiteral("Done.")); });
+    g(162, [&] { w.startButton.setCaption(w.savedStartCaption); });
+    g(164, [&] { w.stopRequested = true; });
+}

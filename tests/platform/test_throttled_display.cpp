@@ -1,0 +1,50 @@
+// The window's displays that a long run updates for every file show the latest state soon
+// after, without painting for every update.
+#include "platform/ListView.h"
+#include "platform/ProgressBar.h"
+#include "platform/QtServices.h"
+
+#include <QTest>
+
+class TestThrottledDisplay : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void progressBarShowsTheLatestValueAndText() {
+        ProgressBar bar;
+        bar.setValue(10);
+        bar.setBarText("Processing: a%b");
+        bar.setValue(20);
+        bar.setBarText("Processing: c");
+        QCOMPARE(bar.value(), 20); // callers read what they set at once
+        QCOMPARE(bar.barText(), QStringLiteral("Processing: c"));
+        QTRY_COMPARE(bar.QProgressBar::value(), 20);
+        QTRY_COMPARE(bar.format(), QStringLiteral("Processing: c"));
+        bar.setBarText("50%");
+        QTRY_COMPARE(bar.format(), QStringLiteral("50%%")); // a '%' shows as it is
+    }
+
+    void rowsAppendedInQuickSuccessionAllReachTheView() {
+        ListView list;
+        QtEventLoop loop;
+        for (int i = 0; i < 300; ++i) {
+            list.addItem(QString::number(i));
+            loop.yield();
+        }
+        QCOMPARE(list.itemCount(), 300);
+        QTRY_COMPARE(list.model().rowCount(), 300);
+    }
+
+    void yieldDeliversPostedEventsEveryTime() {
+        QtEventLoop loop;
+        int delivered = 0;
+        for (int i = 0; i < 50; ++i) {
+            QMetaObject::invokeMethod(
+                this, [&] { ++delivered; }, Qt::QueuedConnection);
+            loop.yield();
+            QCOMPARE(delivered, i + 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestThrottledDisplay)
+#include "test_throttled_display.moc"

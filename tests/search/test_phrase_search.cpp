@@ -1,0 +1,200 @@
+#include "SearchFixture.h"
+#include "platform/PlatformError.h"
+#include "search/BytePhraseFinder.h"
+#include "search/CaseFolding.h"
+#include "search/FileSearcher.h"
+
+#include <QTest>
+#include <random>
+
+namespace {
+
+// The first occurrence by plain comparison, as the finder must give it.
+qsizetype naiveFind(const QByteArray& text, const QByteArray& phrase,
+                    const BytePhraseFinder::ClassTable& classes) {
+    for (qsizetype at = 0; at + phrase.size() <= text.size(); ++at) {
+        qsizetype k = 0;
+        while (k < phrase.size() &&
+               classes[static_cast<uint8_t>(text[at + k])] == static_cast<uint8_t>(phrase[k]))
+            ++k;
+        if (k == phrase.size())
+            return at;
+    }
+    return -1;
+}
+
+BytePhraseFinder::ClassTable identityClasses() {
+    BytePhraseFinder::ClassTable t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = static_cast<uint8_t>(b);
+    return t;
+}
+
+QByteArray filler(qsizetype size, char c = 'x') {
+    return QByteArray(size, c);
+}
+
+} // namespace
+
+class TestPhraseSearch : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // The vector filter and the scalar remainder agree with plain comparison wherever the
+    // phrase or a near miss stands, over texts of every length around the vector widths.
+    void finderAgreesWithPlainComparison_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<bool>("ignoreCase");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("exact, one byte") << QByteArray("UTF-8") << false << "q";
+        QTest::newRow("exact, pair") << QByteArray("UTF-8") << false << "ab";
+        QTest::newRow("exact, repeated bytes") << QByteArray("UTF-8") << false << "aaab";
+        QTest::newRow("exact, long")
+            << QByteArray("UTF-8") << false << "the quick brown fox jumps over it";
+        QTest::newRow("folded, one byte") << QByteArray("windows-1252") << true << "Q";
+        QTest::newRow("folded, accents") << QByteArray("windows-1252") << true << "ÉtÉ";
+        QTest::newRow("folded, words") << QByteArray("windows-1252") << true << "Needle In";
+        QTest::newRow("folded, dotted I") << QByteArray("windows-1254") << true << "iki";
+    }
+    void finderAgreesWithPlainComparison() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(bool, ignoreCase);
+        QFETCH(QString, phrase);
+        const CodePage cp = CodePage::named(codePage);
+        const auto classes = cp.isUtf8() ? identityClasses() : singleByteClasses(cp, ignoreCase);
+        const QByteArray needle =
+            cp.isUtf8() ? phrase.toUtf8() : *singleBytePhrase(phrase, cp, ignoreCase);
+        const BytePhraseFinder finder(needle, &classes);
+        // Every byte that belongs to a class of the phrase, in every case.
+        QByteArray alphabet;
+        for (int b = 0; b < 256; ++b)
+            if (needle.contains(static_cast<char>(classes[b])))
+                alphabet.append(static_cast<char>(b));
+        std::mt19937 random(7);
+        for (int vectors : {32, 16}) {
+            BytePhraseFinder::setWidestVectors(vectors);
+            for (int size = 0; size <= 140; ++size) {
+                for (int trial = 0; trial < 6; ++trial) {
+                    QByteArray text(size, Qt::Uninitialized);
+                    for (char& c : text)
+                        c = alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+                    if (trial % 2 == 0 && size >= needle.size()) {
+                        const qsizetype at =
+                            static_cast<qsizetype>(random() % (size - needle.size() + 1));
+                        text.replace(at, needle.size(), needle);
+                    }
+                    const char* hit =
+                        finder.find(text.constData(), static_cast<size_t>(text.size()));
+                    const qsizetype got = hit ? hit - text.constData() : -1;
+                    QCOMPARE(got, naiveFind(text, needle, classes));
+                }
+            }
+        }
+        BytePhraseFinder::setWidestVectors(32);
+    }
+
+    // Whether a file's text contains the phrase, in the cases where a byte search goes wrong.
+    void fileContainsPhrase_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("contains");
+        const QByteArray utf8("UTF-8");
+        const QByteArray latin("windows-1252");
+        // The first chunk of text ends after 65,536 characters; a read ends after 131,072 bytes.
+        const QByteArray acrossChunks = filler(65533) + "NEEDLE" + filler(100);
+        const QByteArray acrossReads = filler(131069) + "NEEDLE" + filler(100);
+        for (bool matchCase : {true, false}) {
+            const char* mode = matchCase ? "exact" : "ignoring case";
+            QTest::addRow("across chunk boundary, %s", mode)
+                << utf8 << acrossChunks << "NEEDLE" << matchCase << true;
+            QTest::addRow("across read boundary, %s", mode)
+                << utf8 << acrossReads << "NEEDLE" << matchCase << true;
+            QTest::addRow("across read boundary, single-byte, %s", mode)
+                << latin << acrossReads << "NEEDLE" << matchCase << true;
+            QTest::addRow("empty file, %s", mode)
+                << utf8 << QByteArray() << "a" << matchCase << false;
+            for (bool big : {false, true}) {
+                const char* order = big ? "big-endian" : "little-endian";
+                QTest::addRow("UTF-16 %s holding it, %s", order, mode)
+                    << latin << utf16File("say Hello there", big) << "Hello" << matchCase << true;
+                QTest::addRow("UTF-16 %s lacking it, %s", order, mode)
+                    << utf8 << utf16File("say Help there", big) << "Hello" << matchCase << false;
+                QTest::addRow("UTF-16 %s across reads, %s", order, mode)
+                    << utf8 << utf16File(QString(65534, QLatin1Char('x')) + "Hello", big) << "Hello"
+                    << matchCase << true;
+            }
+        }
+        QTest::newRow("capitals, exact")
+            << utf8 << QByteArray("a WORD here") << "word" << true << false;
+        QTest::newRow("capitals, ignoring case")
+            << utf8 << QByteArray("a WORD here") << "word" << false << true;
+        QTest::newRow("Cyrillic, ignoring case")
+            << utf8 << QString("это ПРИВЕТ мир").toUtf8() << "привет" << false << true;
+        QTest::newRow("Cyrillic cut by a read, ignoring case")
+            << utf8 << filler(131071) + QString("ПРИВЕТ").toUtf8() << "привет" << false << true;
+        // Plain ASCII pieces are searched as read, others lower-cased first; a phrase across two
+        // pieces of either kind is found.
+        QTest::newRow("ASCII piece, then one with accents")
+            << utf8 << filler(131066) + "PHRA" + QString("SE é").toUtf8() << "phrase" << false
+            << true;
+        QTest::newRow("piece with accents, then ASCII")
+            << utf8 << QString("é").toUtf8() + filler(131064) + "PHRA" + "SE"
+            << "phrase" << false << true;
+        QTest::newRow("accented phrase across ASCII and accented pieces")
+            << utf8 << filler(131070) + QString("CAFÉ").toUtf8() << "café" << false << true;
+        QTest::newRow("ASCII phrase in Cyrillic text, ignoring case")
+            << utf8 << QString("Жук says HELLO ж").toUtf8() << "hello" << false << true;
+        QTest::newRow("ASCII phrase lacking in Cyrillic text, ignoring case")
+            << utf8 << QString("Жук says HELL O ж").toUtf8() << "hello" << false << false;
+        QTest::newRow("Kelvin sign among other letters")
+            << utf8 << QString("Жук 300 \u212AELVIN").toUtf8() << "kelvin" << false << true;
+        QTest::newRow("Kelvin sign cut by a read")
+            << utf8 << QByteArray("\xD0\x96") + filler(131068) + QString("\u212Aelvin").toUtf8()
+            << "kelvin" << false << true;
+        QTest::newRow("Kelvin sign lower-cases to k")
+            << utf8 << QString("300 \u212Aelvin").toUtf8() << "kelvin" << false << true;
+        QTest::newRow("accents in windows-1252, ignoring case")
+            << latin << QByteArray("un \xC9T\xC9 chaud") << "été" << false << true;
+        QTest::newRow("accents in windows-1252, exact")
+            << latin << QByteArray("un \xC9T\xC9 chaud") << "été" << true << false;
+        QTest::newRow("character the page lacks is not a question mark")
+            << latin << QByteArray("a ? b") << "Ж" << true << false;
+        QTest::newRow("leading space belongs to the phrase")
+            << utf8 << QByteArray("xword") << " word" << true << false;
+        // Bytes 41 00 42 00 at an odd offset are not the text "AB".
+        QTest::newRow("UTF-16 match must be whole characters")
+            << utf8 << QByteArray("\xFF\xFE\x00\x41\x00\x42\x00\x43", 8) << "AB" << true << false;
+        QTest::newRow("UTF-16 without mark is read as bytes")
+            << latin << QByteArray("H\0i\0", 4) << "Hi" << true << false;
+    }
+    void fileContainsPhrase() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, phrase);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, contains);
+        FileFixture files;
+        FileSearcher searcher(CodePage::named(codePage));
+        QCOMPARE(searcher.contains(files.write("f.txt", bytes), phrase, matchCase), contains);
+    }
+
+    // One searcher serves many files and phrases; what it kept of one file must not leak into
+    // the next.
+    void searcherCarriesNothingFromFileToFile() {
+        FileFixture files;
+        FileSearcher searcher(CodePage::named("UTF-8"));
+        const QString endsHalf = files.write("a.txt", filler(200000) + "NEE");
+        const QString startsHalf = files.write("b.txt", "DLE" + filler(10));
+        QVERIFY(!searcher.contains(endsHalf, "NEEDLE", true));
+        QVERIFY(!searcher.contains(startsHalf, "NEEDLE", true));
+        QVERIFY(searcher.contains(startsHalf, "dle", false));
+        QVERIFY(!searcher.contains(startsHalf, "dle", true));
+        const QString longPhrase(5000, QLatin1Char('y'));
+        QVERIFY(searcher.contains(files.write("c.txt", filler(140000) + longPhrase.toUtf8()),
+                                  longPhrase, true));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhraseSearch)
+#include "test_phrase_search.moc"

@@ -1,0 +1,255 @@
+#include "SearchFixture.h"
+#include "search/FileNamePart.h"
+#include "support/FormHarness.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// A loaded main window with files to search.
+struct SearchHarness {
+    explicit SearchHarness(const QByteArray& codePage = "UTF-8") : h(codePage), f(h.load()) {}
+
+    QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }
+    void list(const QStringList& paths) { f.ListView1->addItems(paths); }
+    void run(const QString& phrase, bool matchCase = true) {
+        f.Text1->setPlainText(phrase);
+        f.Check4->setChecked(matchCase);
+        f.PushButton1->click();
+    }
+    QStringList results() const {
+        QStringList out;
+        for (int i = 1; i <= f.ListView2->itemCount(); ++i)
+            out << f.ListView2->itemText(i);
+        return out;
+    }
+    QStringList messages() const { return h.fakes.boxes.texts(); }
+    // The error reports shown, as their first line and line number.
+    QStringList reports() const {
+        QStringList out;
+        for (const ShownBox& b : h.fakes.boxes.shown)
+            if (b.caption == QLatin1String("Application Error"))
+                out << b.text.section(QLatin1Char('\r'), 0, 0) + " @" +
+                           b.text.section(QStringLiteral("at line "), 1).section('\r', 0, 0);
+        return out;
+    }
+    void expectIdle() const {
+        QCOMPARE(f.PushButton1->caption(), QStringLiteral("Start Searching"));
+        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.ProgressBar1->value(), 0);
+        QCOMPARE(f.ProgressBar1->barText(), QStringLiteral("Progress Bar"));
+        QVERIFY(f.StopRequested);
+    }
+
+    FileFixture files;
+    FormHarness h;
+    Form1& f;
+};
+
+} // namespace
+
+class TestSearchRun : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void blankPhraseAsksForOneAndChangesNothing_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("empty") << "";
+        QTest::newRow("spaces") << "    ";
+    }
+    void blankPhraseAsksForOneAndChangesNothing() {
+        QFETCH(QString, phrase);
+        SearchHarness s;
+        s.list({s.file("a.txt", "x")});
+        s.run(phrase);
+        QCOMPARE(s.messages(), QStringList{"Input search for what phrase."});
+        QCOMPARE(s.h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
+        QCOMPARE(s.f.PushButton1->caption(), QStringLiteral("Start Searching"));
+        QCOMPARE(s.f.MousePointerValue(), 0);
+        QCOMPARE(s.f.ListView1->itemCount(), 1);
+        QVERIFY(s.results().isEmpty());
+        QCOMPARE(s.h.fakes.loop.yields, 0);
+    }
+
+    void emptyListSaysSoAndGoesBackToIdle() {
+        SearchHarness s;
+        s.f.ListView2->addItem("kept");
+        s.run("word");
+        QCOMPARE(s.messages(), QStringList{"No folders added."});
+        QCOMPARE(s.results(), QStringList{"kept"});
+        s.expectIdle();
+    }
+
+    // The whole run: progress per file before it is read, the hourglass throughout, the files
+    // lacking the phrase in list order, "Done." and back to idle.
+    void runListsTheFilesLackingThePhrase() {
+        SearchHarness s;
+        const QString a = s.file("a.txt", "one needle");
+        const QString b = s.file("b.txt", "no such thing");
+        const QString c = s.file("c.txt", "");
+        s.list({a, b, c});
+        QList<int> values;
+        QStringList texts;
+        s.h.fakes.loop.onYield = [&](int) {
+            values << s.f.ProgressBar1->value();
+            texts << s.f.ProgressBar1->barText();
+            QCOMPARE(s.f.PushButton1->caption(), QStringLiteral("Stop"));
+            QCOMPARE(s.f.MousePointerValue(), 11);
+        };
+        s.run("needle");
+        QCOMPARE(values, (QList<int>{33, 66, 100}));
+        QCOMPARE(texts,
+                 (QStringList{"Processing: a.txt", "Processing: b.txt", "Processing: c.txt"}));
+        QCOMPARE(s.results(), (QStringList{b, c}));
+        QCOMPARE(s.messages(), QStringList{"Done."});
+        s.expectIdle();
+        QCOMPARE(s.f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
+    }
+
+    void phraseIsTakenAsTypedInEitherCaseMode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("capitals, exact") << QByteArray("A WORD") << "word" << true << true;
+        QTest::newRow("capitals, ignoring case")
+            << QByteArray("A WORD") << "word" << false << false;
+        QTest::newRow("space before, not in text")
+            << QByteArray("AWORD") << " WORD" << true << true;
+        QTest::newRow("space after, in text") << QByteArray("A WORD ") << "WORD " << true << false;
+        QTest::newRow("UTF-16 LE holding it")
+            << utf16File("A Word", false) << "word" << false << false;
+        QTest::newRow("UTF-16 BE holding it")
+            << utf16File("A Word", true) << "Word" << true << false;
+        QTest::newRow("UTF-16 LE lacking it")
+            << utf16File("A Ward", false) << "word" << false << true;
+        QTest::newRow("UTF-16 BE lacking it")
+            << utf16File("A Ward", true) << "Word" << true << true;
+        QTest::newRow("cut by the chunk boundary") << QByteArray(65533, 'x') + "WORD"
+                                                   << "WORD" << true << false;
+    }
+    void phraseIsTakenAsTypedInEitherCaseMode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, phrase);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, listed);
+        SearchHarness s;
+        const QString path = s.file("f.txt", bytes);
+        s.list({path});
+        s.run(phrase, matchCase);
+        QCOMPARE(s.results(), listed ? QStringList{path} : QStringList{});
+        QCOMPARE(s.messages(), QStringList{"Done."});
+    }
+
+    void stopAtFileKKeepsWhatTheFilesBeforeGave() {
+        SearchHarness s;
+        QStringList paths;
+        for (int i = 1; i <= 4; ++i)
+            paths << s.file(QString("f%1.txt").arg(i), "nothing");
+        s.list(paths);
+        s.h.fakes.loop.onYield = [&](int k) {
+            if (k == 3)
+                s.f.PushButton1->click();
+            if (k == 3)
+                QCOMPARE(s.f.PushButton1->caption(), QStringLiteral("Start Searching"));
+        };
+        s.run("word");
+        QCOMPARE(s.h.fakes.loop.yields, 3);
+        QCOMPARE(s.results(), paths.mid(0, 2));
+        QCOMPARE(s.messages(), QStringList{"Done."});
+        s.expectIdle();
+    }
+
+    void secondRunAppendsAndRepeatsDuplicates() {
+        SearchHarness s;
+        const QString a = s.file("a.txt", "lacks it");
+        s.list({a, a});
+        s.run("word");
+        s.run("word");
+        QCOMPARE(s.results(), (QStringList{a, a, a, a}));
+    }
+
+    // Files that cannot be judged are reported at the reading step and not listed; the run
+    // goes on with the next file.
+    void unreadableEntriesAreReportedNotListed() {
+        SearchHarness s;
+        const QString good = s.file("good.txt", "lacks it");
+        const QString vanishing = s.file("vanishing.txt", "lacks it");
+        s.list({s.files.path("missing.txt"), s.files.dir.path(), s.files.fifo("pipe"), vanishing,
+                good});
+        s.h.fakes.loop.onYield = [&](int k) {
+            if (k == 4)
+                QFile::remove(vanishing);
+        };
+        s.run("word");
+        QCOMPARE(s.results(), QStringList{good});
+        QCOMPARE(s.reports(), (QStringList{"File not found @130",
+                                           "Path/File access error (a folder, not a file) @130",
+                                           "Path/File access error (a pipe, not a file) @130",
+                                           "File not found @130"}));
+        QCOMPARE(s.messages().last(), QStringLiteral("Done."));
+        QVERIFY(s.h.fakes.boxes.shown[0].text.contains("Form1.PushButton1_Click"));
+    }
+
+    void entriesRemovedDuringTheRunEndIt() {
+        SearchHarness s;
+        const QString a = s.file("a.txt", "lacks it");
+        s.list({a, a, a});
+        s.h.fakes.loop.onYield = [&](int k) {
+            if (k == 1)
+                s.f.ListView1->removeItems({2, 3});
+        };
+        s.run("word");
+        QCOMPARE(s.results(), QStringList{a});
+        QCOMPARE(s.messages(), QStringList{"Done."});
+    }
+
+    void phraseEditedDuringTheRunAppliesFromTheNextFile() {
+        SearchHarness s;
+        const QString a = s.file("a.txt", "alpha");
+        const QString b = s.file("b.txt", "alpha");
+        s.list({a, b});
+        s.h.fakes.loop.onYield = [&](int k) {
+            if (k == 2) {
+                s.f.Text1->setPlainText("ALPHA");
+                s.f.Check4->setChecked(false);
+            }
+        };
+        s.run("beta");
+        QCOMPARE(s.results(), QStringList{a});
+    }
+
+    void fileNamePartTakesWhatFollowsTheLastSeparator_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << "/home/u/a.txt"
+                               << "/"
+                               << "a.txt";
+        QTest::newRow("no separator") << "a.txt"
+                                      << "/"
+                                      << "a.txt";
+        QTest::newRow("ends with one") << "/home/u/"
+                                       << "/"
+                                       << "";
+        QTest::newRow("backslash") << "C:\\docs\\b.txt"
+                                   << "\\"
+                                   << "b.txt";
+        QTest::newRow("backslash at end") << "C:\\docs\\"
+                                          << "\\"
+                                          << "";
+        QTest::newRow("slash is no backslash") << "a/b.txt"
+                                               << "\\"
+                                               << "a/b.txt";
+    }
+    void fileNamePartTakesWhatFollowsTheLastSeparator() {
+        QFETCH(QString, path);
+        QFETCH(QString, separator);
+        QFETCH(QString, name);
+        QCOMPARE(FileNamePart(path, separator[0]), name);
+    }
+};
+
+QTEST_MAIN(TestSearchRun)
+#include "test_search_run.moc"

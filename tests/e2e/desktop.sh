@@ -13,7 +13,15 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure leaves a picture of the screen behind for whoever reads the log.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        local shot="${E2E_ARTIFACTS:-/tmp}/vantorel-e2e-failure.png"
+        import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
+    fi
+    exit 1
+}
 
 # A virtual display of our own unless one is given.
 start_display() {
@@ -54,38 +62,50 @@ wait_windows() {
     fail "no $count window(s) named '$name' appeared"
 }
 
-# The message box over the main window: the visible "Vantorel" window that is not the main one.
+# The message box over the main window with the given caption ("Vantorel" unless said).
 wait_message_box() {
-    local id
-    for id in $(wait_windows "^Vantorel$" 2); do
-        [ "$id" != "$MAIN_WINDOW" ] && { echo "$id"; return 0; }
-    done
-    fail "no message box"
-}
-
-wait_message_box_gone() {
+    local caption=${1:-Vantorel} id
     for _ in $(seq 300); do
-        [ "$(xdotool search --onlyvisible --name '^Vantorel$' 2>/dev/null | grep -c .)" -le 1 ] && return 0
+        for id in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
+            [ "$id" != "$MAIN_WINDOW" ] && { echo "$id"; return 0; }
+        done
         sleep 0.1
     done
-    fail "the message box stayed open"
+    fail "no message box captioned '$caption'"
+}
+
+wait_window_gone() {
+    for _ in $(seq 300); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    fail "the window $1 stayed open"
 }
 
 wait_idle() { sleep "${E2E_SETTLE:-0.4}"; }
 
 # Presses a key in a window (a message box or dialog), then lets the program settle.
+# Without a window manager the program sets the focus itself; XTEST keys then reach the window
+# that has it, as a real keyboard's would.
+focus_window() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.3
+}
+
 press_in() {
     local window=$1 key=$2
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key --window "$window" --clearmodifiers "$key"
+    focus_window "$window"
+    xdotool key --clearmodifiers "$key"
     wait_idle
 }
 
+# Answers the next message box with a key; the caption is "Vantorel" unless given.
 answer_message_box() {
     local box
-    box=$(wait_message_box)
+    box=$(wait_message_box "${2:-Vantorel}")
     press_in "$box" "$1"
-    wait_message_box_gone
+    wait_window_gone "$box"
 }
 
 # Clicks the centre of a control given by its layout rectangle in twips (left top width height),
@@ -116,8 +136,8 @@ type_text() { xdotool type --delay 20 -- "$1"; wait_idle; }
 answer_file_dialog() {
     local title=$1 path=$2 dialog
     dialog=$(wait_windows "$title" 1 | head -n1)
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
     sleep 0.5
+    focus_window "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 10 -- "$path"
     xdotool key --clearmodifiers Return

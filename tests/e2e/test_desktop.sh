@@ -27,7 +27,7 @@ printf 'alpha\nthe Needle is here\n' > "$corpus/has.txt"
 printf 'nothing to see\r\n' > "$corpus/lacks one.txt"
 printf '' > "$corpus/empty.txt"
 printf 'THE NEEDLE SHOUTS\n' > "$corpus/other case.txt"
-printf '%s\n' "$corpus/has.txt" "$corpus/lacks one.txt" "$corpus/empty.txt" \
+printf '%s\r\n' "$corpus/has.txt" "$corpus/lacks one.txt" "$corpus/empty.txt" \
     "$corpus/other case.txt" > "$E2E_TMP/list.txt"
 
 # 1. Load the list file, search with "Match Case" ticked, save the results.

@@ -1,5 +1,6 @@
 #include "app/SampleFiles.h"
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -11,13 +12,6 @@ QString fromCodes(const CodePage& codePage, const QList<int>& codes) {
     QString out;
     for (int c : codes)
         out += QChar(static_cast<char16_t>(codePage.charOf(c)));
-    return out;
-}
-
-QStringList rows(const ListView& list) {
-    QStringList out;
-    for (int i = 1; i <= list.itemCount(); ++i)
-        out << list.itemText(i);
     return out;
 }
 
@@ -107,7 +101,7 @@ class TestSampleFiles : public QObject {
         f.PushButton13->click();
         f.PushButton13->click();
 
-        QCOMPARE(rows(*f.ListView1), recorded.mid(0, 2));
+        QCOMPARE(itemTexts(*f.ListView1), recorded.mid(0, 2));
         QCOMPARE(h.fakes.boxes.shown.size(), size_t(2));
         for (const ShownBox& box : h.fakes.boxes.shown) {
             QCOMPARE(box.text, kQuestion);
@@ -146,7 +140,7 @@ class TestSampleFiles : public QObject {
         h.fakes.reopenSettings();
         Form1& again = h.load();
         again.PushButton13->click();
-        QCOMPARE(rows(*again.ListView1),
+        QCOMPARE(itemTexts(*again.ListView1),
                  QStringList{h.fakes.programFolder() + QStringLiteral("/Samples/a.txt")});
     }
 
@@ -161,7 +155,7 @@ class TestSampleFiles : public QObject {
         QVERIFY(ListHasEntry(*f.ListView1, a));
         QVERIFY(!ListHasEntry(*f.ListView1, b));
         f.PushButton13->click();
-        QCOMPARE(rows(*f.ListView1), (QStringList{a, b.toUpper(), b}));
+        QCOMPARE(itemTexts(*f.ListView1), (QStringList{a, b.toUpper(), b}));
     }
 
     // The samples that ship beside the program show both outcomes of a first search.
@@ -217,7 +211,7 @@ class TestSampleFiles : public QObject {
         s.settings.WriteSetting(QStringLiteral("Snapshot"), value);
         Form1& f = h.load();
         f.PushButton13->click();
-        QCOMPARE(rows(*f.ListView1), expected);
+        QCOMPARE(itemTexts(*f.ListView1), expected);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{kQuestion});
     }
 };

@@ -2,6 +2,7 @@
 // dialog's answers scripted.
 #include "OrdinaryUser.h"
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,13 +13,6 @@ namespace {
 
 QString u16(const char16_t* s) {
     return QString::fromUtf16(s);
-}
-
-QStringList texts(const ListView& l) {
-    QStringList out;
-    for (int i = 1; i <= l.itemCount(); ++i)
-        out << l.itemText(i);
-    return out;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -60,7 +54,7 @@ class TestDialogSources : public QObject {
         f.ListView1->addItem(QStringLiteral("kept"));
         h.fakes.dialogs.openAnswers.push_back(chosen);
         f.PushButton7->click();
-        QCOMPARE(texts(*f.ListView1), entries);
+        QCOMPARE(itemTexts(*f.ListView1), entries);
         QVERIFY(h.fakes.boxes.shown.empty());
         QCOMPARE(h.fakes.dialogs.opened.size(), size_t(1));
         const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened[0];
@@ -121,7 +115,7 @@ class TestDialogSources : public QObject {
         Form1& f = h.load();
         h.fakes.dialogs.openAnswers.push_back({writeFile(dir, "list.txt", bytes)});
         f.PushButton8->click();
-        QCOMPARE(texts(*f.ListView1), entries);
+        QCOMPARE(itemTexts(*f.ListView1), entries);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
         const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened.at(0);
         QCOMPARE(d.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
@@ -159,7 +153,7 @@ class TestDialogSources : public QObject {
             OrdinaryUser user;
             f.PushButton8->click();
         }
-        QCOMPARE(texts(*f.ListView1), QStringList({"/3", "/1", "/2", "/3"}));
+        QCOMPARE(itemTexts(*f.ListView1), QStringList({"/3", "/1", "/2", "/3"}));
         const QStringList boxes = h.fakes.boxes.texts();
         QCOMPARE(boxes.size(), 5);
         QCOMPARE(boxes[1], dir.filePath("missing.txt") +

@@ -1,5 +1,6 @@
 // Dropping files and folders from the file manager onto the real input list.
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -7,13 +8,6 @@
 #include <QUrl>
 
 namespace {
-
-QStringList texts(const ListView& l) {
-    QStringList out;
-    for (int i = 1; i <= l.itemCount(); ++i)
-        out << l.itemText(i);
-    return out;
-}
 
 void put(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -71,7 +65,7 @@ class TestDrop : public QObject {
         const auto [accepted, action] = dragAndDrop(f.ListView1, mime.get());
         QVERIFY(accepted);
         QCOMPARE(action, Qt::CopyAction);
-        QCOMPARE(texts(*f.ListView1),
+        QCOMPARE(itemTexts(*f.ListView1),
                  QStringList({root + "/a.txt", root + "/b.txt", root + "/tree/z.doc",
                               root + "/tree/sub/y.txt", root + "/a.txt", root + "/gone.txt",
                               root + "/other/x.txt"}));

@@ -2,6 +2,7 @@
 #include "OrdinaryUser.h"
 #include "filelist/AddFolder.h"
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,13 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QStringList texts(const ListView& l) {
-    QStringList out;
-    for (int i = 1; i <= l.itemCount(); ++i)
-        out << l.itemText(i);
-    return out;
-}
 
 void put(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -61,9 +55,10 @@ class TestFolderScan : public QObject {
             f.PushButton3->click();
         }
         QVERIFY(::chmod(qPrintable(root + "/locked"), 0755) == 0);
-        QCOMPARE(texts(*f.ListView1), QStringList({root + "/a.txt", root + "/b.txt",
-                                                   root + "/link.txt", root + "/.hidden/h.txt",
-                                                   root + "/sub/c.txt", root + "/sub/deep/d.txt"}));
+        QCOMPARE(
+            itemTexts(*f.ListView1),
+            QStringList({root + "/a.txt", root + "/b.txt", root + "/link.txt",
+                         root + "/.hidden/h.txt", root + "/sub/c.txt", root + "/sub/deep/d.txt"}));
         QVERIFY(h.fakes.boxes.shown.empty());
         QCOMPARE(f.MousePointerValue(), 0);
     }
@@ -90,7 +85,7 @@ class TestFolderScan : public QObject {
         QStringList expected;
         for (const QString& n : names)
             expected << dir.filePath(n);
-        QCOMPARE(texts(*f.ListView1), expected);
+        QCOMPARE(itemTexts(*f.ListView1), expected);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -142,7 +137,8 @@ class TestFolderScan : public QObject {
         f.PushButton3->click();
         QCOMPARE(h.fakes.dialogs.opened.at(2).initialFolder, dir.path());
         // Scanning the same folder twice adds every file twice.
-        QCOMPARE(texts(*f.ListView1), QStringList({dir.filePath("a.txt"), dir.filePath("a.txt")}));
+        QCOMPARE(itemTexts(*f.ListView1),
+                 QStringList({dir.filePath("a.txt"), dir.filePath("a.txt")}));
     }
 
     // The walk yields under the hourglass, so removals wait; a failure inside the walk is
@@ -169,7 +165,7 @@ class TestFolderScan : public QObject {
         QVERIFY(busyAtEveryYield);
         // The root, its subfolder and the kept subfolder: one yield each at the least.
         QVERIFY(h.fakes.loop.yields >= 3);
-        QCOMPARE(texts(*f.ListView1),
+        QCOMPARE(itemTexts(*f.ListView1),
                  QStringList({"kept", dir.filePath("a.txt"), dir.filePath("s/b.txt")}));
         QCOMPARE(h.fakes.boxes.texts(),
                  QStringList{"Device I/O error\r\nin CorvathTitle2021/08/31.AddFolder."

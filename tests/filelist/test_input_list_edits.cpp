@@ -1,18 +1,12 @@
 // Removing, clearing and drag reordering on the real input list, driven by mouse events.
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
-
-QStringList texts(const ListView& l) {
-    QStringList out;
-    for (int i = 1; i <= l.itemCount(); ++i)
-        out << l.itemText(i);
-    return out;
-}
 
 // A shown window whose input list holds the given texts.
 Form1& shownWithEntries(FormHarness& h, const QStringList& entries) {
@@ -54,10 +48,10 @@ class TestInputListEdits : public QObject {
         Form1& f = shownWithEntries(h, five);
         f.pointer().set(MousePointer::Hourglass);
         QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, {}, centreOf(f.ListView1, 2));
-        QCOMPARE(texts(*f.ListView1), five);
+        QCOMPARE(itemTexts(*f.ListView1), five);
         f.pointer().set(MousePointer::Default);
         QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, {}, centreOf(f.ListView1, 2));
-        QCOMPARE(texts(*f.ListView1), QStringList({"one", "three", "four", "five"}));
+        QCOMPARE(itemTexts(*f.ListView1), QStringList({"one", "three", "four", "five"}));
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -86,14 +80,14 @@ class TestInputListEdits : public QObject {
         moveOnto(l, 2); // over its own entry: nothing
         moveOnto(l, 3);
         moveOnto(l, 4);
-        QCOMPARE(texts(*l), QStringList({"one", "three", "four", "two", "five"}));
+        QCOMPARE(itemTexts(*l), QStringList({"one", "three", "four", "two", "five"}));
         QCOMPARE(l->selectedItem(), 4);
         release(l, 4);
         QVERIFY(!f.DragActive);
         QCOMPARE(f.HoveredEntry, 0);
         // Without a held button after the release nothing moves.
         moveOnto(l, 1, Qt::NoButton);
-        QCOMPARE(texts(*l), QStringList({"one", "three", "four", "two", "five"}));
+        QCOMPARE(itemTexts(*l), QStringList({"one", "three", "four", "two", "five"}));
     }
 
     void aJumpExchangesOnlyTheTwoEntries() {
@@ -103,7 +97,7 @@ class TestInputListEdits : public QObject {
         h.fakes.desktop.cursor = {100, 330};
         press(l, 2);
         moveOnto(l, 5);
-        QCOMPARE(texts(*l), QStringList({"one", "five", "three", "four", "two"}));
+        QCOMPARE(itemTexts(*l), QStringList({"one", "five", "three", "four", "two"}));
         QCOMPARE(f.DraggedEntry, 5);
         release(l, 5);
     }
@@ -116,7 +110,7 @@ class TestInputListEdits : public QObject {
         moveOnto(l, 4);
         QCOMPARE(f.DraggedEntry, 2);
         moveOnto(l, 3);
-        QCOMPARE(texts(*l), QStringList({"a", "b", "same", "same"}));
+        QCOMPARE(itemTexts(*l), QStringList({"a", "b", "same", "same"}));
         release(l, 3);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/ListView.h"
 #include "platform/PlatformError.h"
+#include "support/ListTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
@@ -8,13 +9,6 @@
 #include <QUrl>
 
 namespace {
-QStringList texts(const ListView& l) {
-    QStringList out;
-    for (int i = 1; i <= l.itemCount(); ++i)
-        out << l.itemText(i);
-    return out;
-}
-
 ListView* shownList(std::unique_ptr<ListView>& owner, int rows) {
     owner = std::make_unique<ListView>();
     owner->resize(520, 121);
@@ -37,9 +31,9 @@ class TestListView : public QObject {
         for (const char* t : {"1", "2", "3", "4", "5"})
             l.addItem(QString::fromLatin1(t));
         l.removeItem(2);
-        QCOMPARE(texts(l), QStringList({"1", "3", "4", "5"}));
+        QCOMPARE(itemTexts(l), QStringList({"1", "3", "4", "5"}));
         l.removeItems({1, 3});
-        QCOMPARE(texts(l), QStringList({"3", "5"}));
+        QCOMPARE(itemTexts(l), QStringList({"3", "5"}));
         l.setItemText(2, QStringLiteral("five"));
         QCOMPARE(l.itemText(2), QStringLiteral("five"));
         l.clearItems();

@@ -1,15 +1,9 @@
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QTest>
 
 namespace {
-QStringList rows(const ListView& list) {
-    QStringList out;
-    for (int i = 1; i <= list.itemCount(); ++i)
-        out << list.itemText(i);
-    return out;
-}
-
 const QStringList kThree{QStringLiteral("/r/a.txt"), QStringLiteral("/r/b.txt"),
                          QStringLiteral("/r/c.txt")};
 } // namespace
@@ -38,7 +32,7 @@ class TestResultsEditing : public QObject {
         QTest::keyClick(f.ListView2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QStringList expected =
             removes ? QStringList{kThree[0], kThree[2]} : QStringList(kThree);
-        QCOMPARE(rows(*f.ListView2), expected);
+        QCOMPARE(itemTexts(*f.ListView2), expected);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -49,7 +43,7 @@ class TestResultsEditing : public QObject {
         QCOMPARE(f.ListView2->itemCount(), 0);
         f.ListView2->addItems(kThree);
         QTest::keyClick(f.ListView2, Qt::Key_Delete);
-        QCOMPARE(rows(*f.ListView2), kThree);
+        QCOMPARE(itemTexts(*f.ListView2), kThree);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -69,11 +63,11 @@ class TestResultsEditing : public QObject {
         f.pointer().set(MousePointer::Hourglass);
         QTest::mouseDClick(f.ListView2->viewport(), Qt::LeftButton, {}, onFirstRow);
         QTest::keyClick(f.ListView2, Qt::Key_Delete);
-        QCOMPARE(rows(*f.ListView2), kThree);
+        QCOMPARE(itemTexts(*f.ListView2), kThree);
 
         f.pointer().set(MousePointer::Default);
         QTest::mouseDClick(f.ListView2->viewport(), Qt::LeftButton, {}, onFirstRow);
-        QCOMPARE(rows(*f.ListView2), (QStringList{kThree[1], kThree[2]}));
+        QCOMPARE(itemTexts(*f.ListView2), (QStringList{kThree[1], kThree[2]}));
         QCOMPARE(f.ListView2->itemText(1), kThree[1]);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
@@ -88,7 +82,7 @@ class TestResultsEditing : public QObject {
         f.PushButton6->click();
         QCOMPARE(f.ListView2->itemCount(), 0);
         f.ListView2->addItem(QStringLiteral("/r/d.txt"));
-        QCOMPARE(rows(*f.ListView2), QStringList{QStringLiteral("/r/d.txt")});
+        QCOMPARE(itemTexts(*f.ListView2), QStringList{QStringLiteral("/r/d.txt")});
         QVERIFY(f.pointer().busy());
 
         f.PushButton6->click();

@@ -1,18 +1,12 @@
 #include "search/ContainmentFilters.h"
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QCheckBox>
 #include <QTest>
 #include <map>
 
 namespace {
-
-QStringList rows(const ListView& list) {
-    QStringList out;
-    for (int i = 1; i <= list.itemCount(); ++i)
-        out << list.itemText(i);
-    return out;
-}
 
 const QStringList kPaths{
     QStringLiteral("/home/u/Report.DOC"),       QStringLiteral("/home/u/notes.txt"),
@@ -55,7 +49,7 @@ class TestContainmentFilters : public QObject {
             RemoveEntriesContaining(list, text);
         else
             RemoveEntriesNotContaining(list, text);
-        QCOMPARE(rows(list), kept);
+        QCOMPARE(itemTexts(list), kept);
     }
 
     void removalKeepsTheOrderOfTheRest() {
@@ -63,7 +57,7 @@ class TestContainmentFilters : public QObject {
         list.addItems({QStringLiteral("1"), QStringLiteral("2x"), QStringLiteral("3"),
                        QStringLiteral("4x"), QStringLiteral("5")});
         RemoveEntriesContaining(list, QStringLiteral("X"));
-        QCOMPARE(rows(list),
+        QCOMPARE(itemTexts(list),
                  (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
         ListView empty;
         RemoveEntriesNotContaining(empty, QStringLiteral("a"));
@@ -113,8 +107,8 @@ class TestContainmentFilters : public QObject {
         QCOMPARE(h.fakes.boxes.inputBoxes[0].prompt, prompt);
         QCOMPARE(h.fakes.boxes.inputBoxes[0].caption, QStringLiteral("Vantorel"));
         QVERIFY(h.fakes.boxes.inputBoxes[0].defaultText.isEmpty());
-        QCOMPARE(rows(*(results ? f.ListView2 : f.ListView1)), kept);
-        QCOMPARE(rows(*(results ? f.ListView1 : f.ListView2)), kPaths);
+        QCOMPARE(itemTexts(*(results ? f.ListView2 : f.ListView1)), kept);
+        QCOMPARE(itemTexts(*(results ? f.ListView1 : f.ListView2)), kPaths);
         QCOMPARE(f.MousePointerValue(), MousePointer::Arrow);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
@@ -124,7 +118,7 @@ class TestContainmentFilters : public QObject {
         Form1& f = h.load();
         f.ListView2->addItems(kPaths);
         f.PushButton17->click(); // no answer queued: Cancel
-        QCOMPARE(rows(*f.ListView2), kPaths);
+        QCOMPARE(itemTexts(*f.ListView2), kPaths);
         QCOMPARE(f.MousePointerValue(), MousePointer::Default);
         QVERIFY(h.fakes.boxes.shown.empty());
     }

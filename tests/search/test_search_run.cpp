@@ -1,6 +1,7 @@
 #include "SearchFixture.h"
 #include "search/FileNamePart.h"
 #include "support/FormHarness.h"
+#include "support/ListTexts.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -19,12 +20,7 @@ struct SearchHarness {
         f.Check4->setChecked(matchCase);
         f.PushButton1->click();
     }
-    QStringList results() const {
-        QStringList out;
-        for (int i = 1; i <= f.ListView2->itemCount(); ++i)
-            out << f.ListView2->itemText(i);
-        return out;
-    }
+    QStringList results() const { return itemTexts(*f.ListView2); }
     QStringList messages() const { return h.fakes.boxes.texts(); }
     // The error reports shown, as their first line and line number.
     QStringList reports() const {

@@ -24,20 +24,25 @@ void ProgressBar::setBarText(const QString& text) {
 }
 
 void ProgressBar::showSoon() {
+    // While a show is due anyway, a new value or text costs nothing more: not even a look at
+    // the clock, which a run over small files would otherwise pay twice per file.
+    if (pending_.isActive())
+        return;
     if (!lastShown_.isValid() || lastShown_.elapsed() >= ShowInterval) {
         showNow();
         return;
     }
-    if (!pending_.isActive())
-        pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
+    pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
 }
 
 void ProgressBar::showNow() {
     pending_.stop();
     lastShown_.start();
-    QProgressBar::setValue(value_);
     // The bar reads '%' as a placeholder; a file name's own '%' must show as it is.
     QString format = text_;
     format.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    // The text first: a new value repaints the bar at once, and that one painting then shows
+    // the new text too, where the other order paints the bar a second time for the text.
     setFormat(format);
+    QProgressBar::setValue(value_);
 }

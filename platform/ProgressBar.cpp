@@ -24,15 +24,14 @@ void ProgressBar::setBarText(const QString& text) {
 }
 
 void ProgressBar::showSoon() {
-    // While a show is due anyway, a new value or text costs nothing more: not even a look at
-    // the clock, which a run over small files would otherwise pay twice per file.
-    if (pending_.isActive())
-        return;
+    // A show that is overdue happens now, even while its timer waits for the event loop: the
+    // caller may be about to work for a long time without yielding (a big file's search).
     if (!lastShown_.isValid() || lastShown_.elapsed() >= ShowInterval) {
         showNow();
         return;
     }
-    pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
+    if (!pending_.isActive())
+        pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
 }
 
 void ProgressBar::showNow() {

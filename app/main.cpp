@@ -1,9 +1,11 @@
 #include "app/Form1.h"
+#include "platform/MemoryReuse.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QtServices services;
     Form1 form(services.services());

@@ -85,4 +85,16 @@ for driver in search_engine_bench search_form_bench; do
             "$build/bin/$driver" "$corpus/$list.list" "$phrase" 2>&1 >/dev/null | grep peak
     done
 done | tee -a "$results/summary.txt"
+
+# What starting each driver costs, searching one small file: the process times above include
+# it once per run, which is why the window's process ratios stay high on corpora that take
+# little time to search.
+hyperfine -N --warmup 3 --runs 20 --style none --export-json "$results/start-up.json" \
+    -n engine "$(quote "$build/bin/search_engine_bench" "$corpus/small.list" "$phrase")" \
+    -n window "$(quote "$build/bin/search_form_bench" "$corpus/small.list" "$phrase")" >/dev/null
+python3 - "$results/start-up.json" <<'PY' | tee -a "$results/summary.txt"
+import json, sys
+mean = {r["command"]: r["mean"] * 1000 for r in json.load(open(sys.argv[1]))["results"]}
+print(f"start-up with one small file: engine {mean['engine']:.0f} ms, window {mean['window']:.0f} ms")
+PY
 exit "$status"

@@ -2,6 +2,7 @@
 // per line: what the window's search run does, without the window.
 //
 //     search_engine_bench LIST-FILE PHRASE [--ignore-case]
+#include "platform/MemoryReuse.h"
 #include "platform/PlatformError.h"
 #include "search/FileSearcher.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case]\n", argv[0]);
         return 2;
     }
+    keepFreedMemoryForReuse(); // as the program does when it starts
     const bool ignoreCase = argc > 3 && std::strcmp(argv[3], "--ignore-case") == 0;
     QFile list(QString::fromLocal8Bit(argv[1]));
     if (!list.open(QIODevice::ReadOnly)) {

@@ -24,6 +24,8 @@ void ProgressBar::setBarText(const QString& text) {
 }
 
 void ProgressBar::showSoon() {
+    // A show that is overdue happens now, even while its timer waits for the event loop: the
+    // caller may be about to work for a long time without yielding (a big file's search).
     if (!lastShown_.isValid() || lastShown_.elapsed() >= ShowInterval) {
         showNow();
         return;
@@ -35,9 +37,11 @@ void ProgressBar::showSoon() {
 void ProgressBar::showNow() {
     pending_.stop();
     lastShown_.start();
-    QProgressBar::setValue(value_);
     // The bar reads '%' as a placeholder; a file name's own '%' must show as it is.
     QString format = text_;
     format.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    // The text first: a new value repaints the bar at once, and that one painting then shows
+    // the new text too, where the other order paints the bar a second time for the text.
     setFormat(format);
+    QProgressBar::setValue(value_);
 }

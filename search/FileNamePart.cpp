@@ -1,5 +1,9 @@
 #include "search/FileNamePart.h"
 
 QString FileNamePart(const QString& path, QChar separator) {
-    return path.mid(path.lastIndexOf(separator) + 1);
+    return FileNamePartView(path, separator).toString();
+}
+
+QStringView FileNamePartView(QStringView path, QChar separator) {
+    return path.sliced(path.lastIndexOf(separator) + 1);
 }

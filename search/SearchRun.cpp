@@ -2,13 +2,16 @@
 
 #include "search/FileNamePart.h"
 #include "search/FileSearcher.h"
+#include "search/PhraseBoxText.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QStringBuilder>
 
 namespace {
 
 const QString StopCaption = QStringLiteral("Stop");
+const QLatin1String ProcessingPrefix("Processing: ");
 
 void showMessage(SearchRunWindow& w, const QString& text) {
     w.services.boxes.messageBox(text, MsgButtons::Ok, MsgIcon::None, w.applicationTitle);
@@ -20,6 +23,7 @@ void runOverInputList(SearchRunWindow& w) {
     int count = 0;
     g(116, [&] { count = w.inputList.itemCount(); });
     FileSearcher searcher(w.services.codePage);
+    PhraseBoxText phrase(w.phraseBox);
     for (int i = 1; i <= count; ++i) {
         // Entries removed during the run end it at the list's end.
         if (i > w.inputList.itemCount())
@@ -30,8 +34,10 @@ void runOverInputList(SearchRunWindow& w) {
             const double share = static_cast<double>(i) / w.inputList.itemCount();
             w.progressBar.setValue(static_cast<int>(share * 100));
         });
-        g(122,
-          [&] { w.progressBar.setBarText(QStringLiteral("Processing: ") + FileNamePart(path)); });
+        g(122, [&] {
+            // Built in one piece: the run sets this text for every file.
+            w.progressBar.setBarText(ProcessingPrefix % FileNamePartView(path));
+        });
         g(124, [&] { w.services.loop.yield(); });
         g(126, [&] { w.showHourglass(true); });
         if (w.stopRequested)
@@ -41,7 +47,7 @@ void runOverInputList(SearchRunWindow& w) {
         const bool matchCase = w.matchCaseBox.checkState() != Qt::Unchecked;
         bool found = false;
         // A file that cannot be read is reported and not judged.
-        if (!g(130, [&] { found = searcher.contains(path, w.phraseBox.toPlainText(), matchCase); }))
+        if (!g(130, [&] { found = searcher.contains(path, phrase.text(), matchCase); }))
             continue;
         if (!found)
             g(matchCase ? 140 : 144, [&] { w.results.addItem(path); });

@@ -5,6 +5,7 @@
 #include "platform/QtServices.h"
 
 #include <QTest>
+#include <QThread>
 
 class TestThrottledDisplay : public QObject {
     Q_OBJECT
@@ -21,6 +22,19 @@ class TestThrottledDisplay : public QObject {
         QTRY_COMPARE(bar.format(), QStringLiteral("Processing: c"));
         bar.setBarText("50%");
         QTRY_COMPARE(bar.format(), QStringLiteral("50%%")); // a '%' shows as it is
+    }
+
+    // A caller that sets the bar and then works for long without yielding (a big file's search)
+    // must not leave an overdue show waiting for the event loop.
+    void anOverdueShowHappensWithoutTheEventLoop() {
+        ProgressBar bar;
+        bar.setValue(10);
+        bar.setValue(20); // within the interval: left for later
+        QCOMPARE(bar.QProgressBar::value(), 10);
+        QThread::msleep(ProgressBar::ShowInterval + 20);
+        bar.setBarText("Processing: big.bin");
+        QCOMPARE(bar.QProgressBar::value(), 20);
+        QCOMPARE(bar.format(), QStringLiteral("Processing: big.bin"));
     }
 
     void rowsAppendedInQuickSuccessionAllReachTheView() {

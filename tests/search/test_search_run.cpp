@@ -4,8 +4,11 @@
 #include "support/ListTexts.h"
 
 #include <QCheckBox>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -201,19 +204,50 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.messages(), QStringList{"Done."});
     }
 
+    // However the phrase box changes while the run goes on, the next file is searched for what
+    // it holds then.
+    void phraseEditedDuringTheRunAppliesFromTheNextFile_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("set anew, case ignored") << "set";
+        QTest::newRow("typed over") << "typed";
+        QTest::newRow("cleared, then typed") << "cleared";
+        QTest::newRow("edited through its document") << "cursor";
+        QTest::newRow("given another document") << "document";
+    }
+
     void phraseEditedDuringTheRunAppliesFromTheNextFile() {
+        QFETCH(QString, edit);
         SearchHarness s;
         const QString a = s.file("a.txt", "alpha");
         const QString b = s.file("b.txt", "alpha");
-        s.list({a, b});
+        const QString c = s.file("c.txt", "beta");
+        s.list({a, b, c});
+        QPlainTextEdit& box = *s.f.Text1;
         s.h.fakes.loop.onYield = [&](int k) {
-            if (k == 2) {
-                s.f.Text1->setPlainText("ALPHA");
+            if (k != 2)
+                return;
+            if (edit == "set") {
+                box.setPlainText("ALPHA");
                 s.f.Check4->setChecked(false);
+            } else if (edit == "typed") {
+                box.selectAll();
+                QTest::keyClicks(&box, "alpha");
+            } else if (edit == "cleared") {
+                box.clear();
+                QTest::keyClicks(&box, "alpha");
+            } else if (edit == "cursor") {
+                QTextCursor cursor(box.document());
+                cursor.select(QTextCursor::Document);
+                cursor.insertText("alpha");
+            } else {
+                auto* document = new QTextDocument(QStringLiteral("alpha"), &box);
+                document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+                box.setDocument(document);
             }
         };
         s.run("beta");
-        QCOMPARE(s.results(), QStringList{a});
+        // a lacks "beta"; b and c are searched for "alpha", which only c lacks.
+        QCOMPARE(s.results(), (QStringList{a, c}));
     }
 
     void fileNamePartTakesWhatFollowsTheLastSeparator_data() {

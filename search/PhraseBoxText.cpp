@@ -1,0 +1,24 @@
+#include "search/PhraseBoxText.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+PhraseBoxText::PhraseBoxText(QPlainTextEdit& box) : box_(box) {
+    // The box tells of every change to its document's text, however it is made: typed, set,
+    // cleared, or edited through a cursor on the document.
+    changed_ = QObject::connect(&box_, &QPlainTextEdit::textChanged, [this] { stale_ = true; });
+}
+
+PhraseBoxText::~PhraseBoxText() {
+    QObject::disconnect(changed_);
+}
+
+const QString& PhraseBoxText::text() {
+    QTextDocument* const document = box_.document();
+    if (stale_ || document != document_.data()) {
+        text_ = box_.toPlainText();
+        document_ = document;
+        stale_ = false;
+    }
+    return text_;
+}

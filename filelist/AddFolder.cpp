@@ -1,6 +1,7 @@
 #include "filelist/AddFolder.h"
 
 #include "filelist/NormalizePath.h"
+#include "filelist/RowsAppendedOnExit.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/ListView.h"
@@ -399,16 +400,8 @@ void AddFilesInFolderTree(const QString& root, const QString& pattern, ListView&
     statement(112, [&] { GetSubDirectories2016(folders, true, walk); });
     const NamePattern wanted(pattern);
     QStringList rows;
-    // Rows reach the list only when the whole tree is collected, in one batch: the view then
-    // takes them as one insertion, whatever their number.
-    struct AppendOnExit {
-        ListView& list;
-        QStringList& rows;
-        ~AppendOnExit() {
-            if (!rows.isEmpty())
-                list.addItems(std::move(rows));
-        }
-    } appendOnExit{list, rows};
+    // Rows reach the list only when the whole tree is collected.
+    const RowsAppendedOnExit appendOnExit(list, rows);
     for (const QString& folder : std::as_const(folders)) {
         QString prefix;
         statement(116, [&] { prefix = folder.chopped(1) + sep; });

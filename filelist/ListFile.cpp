@@ -1,5 +1,6 @@
 #include "filelist/ListFile.h"
 
+#include "filelist/RowsAppendedOnExit.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileSystem.h"
 #include "platform/ListView.h"
@@ -121,14 +122,7 @@ void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
     }
     ListFileLines lines(codePage);
     // The lines read before a failure stay in the list.
-    struct AppendOnExit {
-        ListView& list;
-        QStringList& lines;
-        ~AppendOnExit() {
-            if (!lines.isEmpty())
-                list.addItems(std::move(lines));
-        }
-    } appendOnExit{list, lines.lines()};
+    const RowsAppendedOnExit appendOnExit(list, lines.lines());
     FileDescriptor file;
     openForReading(path, file);
     QByteArray buffer(kReadSize, Qt::Uninitialized);

@@ -5,8 +5,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
+# A compiler cache, where the machine has one, makes a rebuild after a small change quick;
+# paths under the checkout are hashed relative to it, so other checkouts share the cache.
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$root"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON \
-      -DVANTOREL_WERROR=ON -DVANTOREL_TESTS=ON -DVANTOREL_BENCH=ON >/dev/null
+      -DVANTOREL_WERROR=ON -DVANTOREL_TESTS=ON -DVANTOREL_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

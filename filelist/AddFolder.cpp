@@ -1,34 +1,19 @@
 #include "filelist/AddFolder.h"
 
-#include "filelist/NormalizePath.h"
 #include "filelist/RowsAppendedOnExit.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/ListView.h"
+#include "platform/PathNames.h"
 #include "platform/PlatformError.h"
 
-#include <QFile>
+#include "platform/WildcardPattern.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
 #include <memory>
-#include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
-// Paths and names this long or longer do not fit the file system's path buffers.
-constexpr qsizetype kPathLimit = PATH_MAX;
 
 // The attribute values of hidden system folders (with and without the link bit) and of hidden
 // files, compared with the whole value. On POSIX the system bit never occurs, so the two folder
@@ -37,190 +22,6 @@ constexpr int kHiddenSystemFolder =
     FileAttribute::Hidden | FileAttribute::System | FileAttribute::Directory;
 constexpr int kHiddenSystemFolderLink = kHiddenSystemFolder | FileAttribute::ReparsePoint;
 constexpr int kHiddenFile = FileAttribute::Hidden | FileAttribute::Archive;
-
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-// A name whose bytes are no text in the file system's encoding cannot be turned into a path
-// that names it again.
-bool decodable(const char* name, size_t length) {
-    return QByteArrayView(name, static_cast<qsizetype>(length)).isValidUtf8();
-}
-
-QString decodeName(const std::string& raw) {
-    return QFile::decodeName(
-        QByteArray::fromRawData(raw.data(), static_cast<qsizetype>(raw.size())));
-}
-
-// What FileExists and the attribute value would say of an entry, from the listing's entry type
-// where it tells enough (an ordinary file or a folder), from a lookup where it does not.
-struct EntryKind {
-    bool isFile = false;
-    bool isFolder = false;
-    int attributes = 0;
-    struct stat target {};
-};
-
-EntryKind classify(int folderFd, const dirent* e) {
-    EntryKind k;
-    if (e->d_name[0] == '.')
-        k.attributes |= FileAttribute::Hidden;
-    struct stat& st = k.target;
-    if (e->d_type == DT_REG) {
-        st.st_mode = S_IFREG;
-    } else if (e->d_type == DT_DIR) {
-        st.st_mode = S_IFDIR;
-    } else if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) {
-        st.st_mode = 0; // pipes, sockets, devices: neither
-    } else if (::fstatat(folderFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        st.st_mode = 0;
-    } else if (S_ISLNK(st.st_mode)) {
-        k.attributes |= FileAttribute::ReparsePoint;
-        if (::fstatat(folderFd, e->d_name, &st, 0) != 0)
-            st.st_mode = 0;
-    }
-    if (S_ISREG(st.st_mode)) {
-        k.isFile = true;
-        k.attributes |= FileAttribute::Archive;
-    } else if (S_ISDIR(st.st_mode)) {
-        k.isFolder = true;
-        k.attributes |= FileAttribute::Directory;
-    }
-    return k;
-}
-
-// One entry of a folder that is no folder, with what FileExists and the attribute value say.
-struct ListedFile {
-    std::string name;
-    bool exists = false;
-    int attributes = 0;
-};
-
-// One subfolder of a folder, links to folders included, with the directory it names.
-struct ListedFolder {
-    std::string name;
-    int attributes = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-} // namespace
-
-// Everything one read of a folder gives, each list in the byte order of the names: the entries
-// that are no folders, the subfolders, and the error number that ended the read early (0 when
-// none); what was read before an error stays.
-struct FolderContents {
-    std::vector<ListedFile> files;
-    std::vector<ListedFolder> folders;
-    int error = 0;
-    bool identified = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-namespace {
-
-int listingErrorNumber(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return PlatformError::PermissionDenied;
-    case ENOENT:
-    case ENOTDIR:
-        return PlatformError::PathNotFound;
-    default:
-        return PlatformError::fromErrno(err).number();
-    }
-}
-
-// Reads a folder once. `identify`: look up which directory each subfolder names (the walk
-// needs it to meet no directory twice; a plain listing of files does not).
-FolderContents readFolder(const QString& folder, bool identify) {
-    FolderContents out;
-    DirHandle dir(::opendir(nativePath(folder).constData()));
-    if (!dir) {
-        out.error = listingErrorNumber(errno);
-        return out;
-    }
-    const int fd = ::dirfd(dir.get());
-    struct stat self {};
-    if (identify && ::fstat(fd, &self) == 0) {
-        out.identified = true;
-        out.device = self.st_dev;
-        out.inode = self.st_ino;
-    }
-    for (;;) {
-        errno = 0;
-        const dirent* e = ::readdir(dir.get());
-        if (e == nullptr) {
-            if (errno != 0)
-                out.error = listingErrorNumber(errno);
-            break;
-        }
-        if (isDotOrDotDot(e->d_name))
-            continue;
-        const size_t length = std::strlen(e->d_name);
-        // A name that is no text in the file system's encoding cannot be turned into a path
-        // that names it again: such a file does not exist for us, such a folder is unusable.
-        if (!decodable(e->d_name, length)) {
-            if (e->d_type != DT_DIR)
-                out.files.push_back({std::string(e->d_name, length), false, 0});
-            continue;
-        }
-        EntryKind k = classify(fd, e);
-        if (!k.isFolder) {
-            out.files.push_back({std::string(e->d_name, length), k.isFile, k.attributes});
-            continue;
-        }
-        ListedFolder sub{std::string(e->d_name, length), k.attributes, 0, 0};
-        if (identify) {
-            struct stat st {};
-            if (::fstatat(fd, e->d_name, &st, 0) != 0)
-                continue; // gone since the read
-            sub.device = st.st_dev;
-            sub.inode = st.st_ino;
-        }
-        out.folders.push_back(std::move(sub));
-    }
-    std::sort(out.files.begin(), out.files.end(),
-              [](const ListedFile& a, const ListedFile& b) { return a.name < b.name; });
-    std::sort(out.folders.begin(), out.folders.end(),
-              [](const ListedFolder& a, const ListedFolder& b) { return a.name < b.name; });
-    return out;
-}
-
-// A pattern of '*' and '?' over the file system's bytes, as fnmatch without flags reads it
-// (so '*' also matches a leading dot). "*" and "*.*" match every name, and the common "*.ext"
-// is a plain comparison of the name's end.
-class NamePattern {
-  public:
-    explicit NamePattern(const QString& pattern) {
-        if (pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*")) {
-            all_ = true;
-            return;
-        }
-        bytes_ = nativePath(pattern);
-        const QByteArray tail = bytes_.mid(1);
-        suffixOnly_ = bytes_.startsWith('*') && !tail.contains('*') && !tail.contains('?') &&
-                      !tail.contains('[') && !tail.contains('\\');
-    }
-    bool matches(const std::string& name) const {
-        if (all_)
-            return true;
-        if (suffixOnly_) {
-            const qsizetype n = bytes_.size() - 1;
-            return static_cast<qsizetype>(name.size()) >= n &&
-                   name.compare(name.size() - n, n, bytes_.constData() + 1) == 0;
-        }
-        return ::fnmatch(bytes_.constData(), name.c_str(), 0) == 0;
-    }
-
-  private:
-    QByteArray bytes_;
-    bool all_ = false;
-    bool suffixOnly_ = false;
-};
 
 // The root folder, in any of the forms the walk builds of it ("/", "//").
 bool isDriveRoot(const QString& folder) {
@@ -250,6 +51,10 @@ bool isAscii(const std::string& name) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+QString decodeName(const std::string& name) {
+    return pathFromNative(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 // The folder's path and a name of it, with a single allocation for the common plain name.
 QString joined(const QString& prefix, const std::string& name) {
     if (!isAscii(name))
@@ -268,11 +73,11 @@ FolderWalk::FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard
 
 FolderWalk::~FolderWalk() = default;
 
-void FolderWalk::keepFiles(const QString& folder, FolderContents&& contents) {
-    files_.insert(folder, std::make_shared<FolderContents>(std::move(contents)));
+void FolderWalk::keepFiles(const QString& folder, DirectoryListing&& contents) {
+    files_.insert(folder, std::make_shared<DirectoryListing>(std::move(contents)));
 }
 
-bool FolderWalk::takeFiles(const QString& folder, FolderContents& contents) {
+bool FolderWalk::takeFiles(const QString& folder, DirectoryListing& contents) {
     const auto kept = files_.find(folder);
     if (kept == files_.end())
         return false;
@@ -281,27 +86,14 @@ bool FolderWalk::takeFiles(const QString& folder, FolderContents& contents) {
     return true;
 }
 
-bool FileExists(const QString& path) {
-    struct stat st {};
-    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsDirectory(const QString& path) {
-    try {
-        return (fileAttributes(path) & FileAttribute::Directory) != 0;
-    } catch (...) {
-        return false;
-    }
-}
-
 QStringList GetFiles(const QString& folder, const QString& pattern) {
     QString prefix = folder;
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
-    const NamePattern wanted(pattern);
+    const WildcardPattern wanted(pattern);
     QStringList out;
-    for (const ListedFile& f : readFolder(prefix, false).files)
-        if (f.exists && wanted.matches(f.name))
+    for (const DirectoryEntry& f : readDirectory(prefix, false).files)
+        if (f.isFile && wanted.matches(f.name))
             out << decodeName(f.name);
     return out;
 }
@@ -335,7 +127,7 @@ void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk
             ++i;
             continue;
         }
-        statement(110, [&] { listable = nativePath(folder).size() < kPathLimit; });
+        statement(110, [&] { listable = nativePath(folder).size() < pathLengthLimit(); });
         if (!listable) {
             ++i;
             continue;
@@ -346,19 +138,19 @@ void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk
             ++i;
             continue;
         }
-        FolderContents contents;
-        statement(118, [&] { contents = readFolder(folder, true); });
-        if (contents.identified)
-            walk.firstMeeting(contents.device, contents.inode);
-        for (const ListedFolder& sub : contents.folders) {
+        DirectoryListing contents;
+        statement(118, [&] { contents = readDirectory(folder, true); });
+        if (contents.identity)
+            walk.firstMeeting(*contents.identity);
+        for (const DirectoryEntry& sub : contents.folders) {
             statement(120, [&] { walk.loop().yield(); });
             statement(122, [&] {
                 const QString name = decodeName(sub.name);
-                if (static_cast<qsizetype>(sub.name.size()) >= kPathLimit ||
+                if (static_cast<qsizetype>(sub.name.size()) >= pathLengthLimit() ||
                     HasUnusableChars(name, walk.codePage()) || name.contains(QLatin1Char('?')) ||
                     name == QStringLiteral(".") || name == QStringLiteral(".."))
                     return;
-                if (!walk.firstMeeting(sub.device, sub.inode))
+                if (!walk.firstMeeting(sub.identity))
                     return;
                 const QString path = folder + name + nativeSeparator();
                 found << path;
@@ -398,23 +190,23 @@ void AddFilesInFolderTree(const QString& root, const QString& pattern, ListView&
     FolderList folders;
     statement(110, [&] { folders = FolderList{root + sep}; });
     statement(112, [&] { GetSubDirectories2016(folders, true, walk); });
-    const NamePattern wanted(pattern);
+    const WildcardPattern wanted(pattern);
     QStringList rows;
     // Rows reach the list only when the whole tree is collected.
     const RowsAppendedOnExit appendOnExit(list, rows);
     for (const QString& folder : std::as_const(folders)) {
         QString prefix;
         statement(116, [&] { prefix = folder.chopped(1) + sep; });
-        FolderContents contents;
+        DirectoryListing contents;
         statement(118, [&] {
             if (!walk.takeFiles(folder, contents))
-                contents = readFolder(prefix, false);
+                contents = readDirectory(prefix, false);
         });
         statement(126, [&] {
-            for (const ListedFile& file : contents.files) {
+            for (const DirectoryEntry& file : contents.files) {
                 // GetFiles' own tests, then the collection's: no '~' names (editors' lock
                 // files), existing files only, no hidden files.
-                if (!file.exists || !wanted.matches(file.name) || file.name.front() == '~' ||
+                if (!file.isFile || !wanted.matches(file.name) || file.name.front() == '~' ||
                     file.attributes == kHiddenFile)
                     continue;
                 rows << NormalizePath(joined(prefix, file.name), sep);

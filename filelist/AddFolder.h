@@ -2,28 +2,21 @@
 
 #include "filelist/StatementGuard.h"
 #include "platform/CodePage.h"
+#include "platform/DirectoryListing.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <set>
-#include <sys/types.h>
-#include <utility>
 
 class FileDialogs;
 class ListView;
 
-// The file tests and the folder listing that the folder scan, dropped folders and the sample
-// files share, and the folder walk itself.
-
-// True when the path names an existing regular file (a link to one counts). Folders, FIFOs,
-// devices and anything that cannot be looked up count as false. Never fails.
-bool FileExists(const QString& path);
-
-// True when the path's attributes can be read and carry the directory bit. Never fails.
-bool IsDirectory(const QString& path);
+// The folder listing that the folder scan, dropped folders and the sample files share, and the
+// folder walk itself. Their file tests, FileExists and IsDirectory, are the file system's.
 
 // The names (without folder) of the folder's files that match the pattern and pass FileExists,
 // hidden files included, subfolders excluded, sorted by their bytes so that every run lists
@@ -41,10 +34,6 @@ QString BrowseForFolder(FileDialogs& dialogs, const QString& prompt, const QStri
 // An ordered list of folder paths, each ending in a separator; duplicates allowed.
 using FolderList = QStringList;
 
-// What one read of a folder found, kept by the walk so that the collection of the folder's
-// files does not read it again.
-struct FolderContents;
-
 // One walk over a folder tree: what it needs of the window and what it has met so far.
 // A directory that a symbolic link (or a bind mount) makes reachable twice is listed only the
 // first time it is met, so a link back up the tree neither loops nor multiplies the rows.
@@ -60,23 +49,24 @@ class FolderWalk {
     const CodePage& codePage() const { return codePage_; }
     const StatementGuard& report() const { return report_; }
     // Records a directory as met; false when it was met before in this walk.
-    bool firstMeeting(dev_t device, ino_t inode) { return met_.emplace(device, inode).second; }
+    bool firstMeeting(const FileIdentity& directory) { return met_.insert(directory).second; }
 
     // The attribute value of a folder the walk has found, as the listing of its parent gave it;
     // -1 for a folder it has not found.
     int foundAttributes(const QString& folder) const { return found_.value(folder, -1); }
     void found(const QString& folder, int attributes) { found_.insert(folder, attributes); }
-    // The files of a listed folder, handed out once.
-    void keepFiles(const QString& folder, FolderContents&& contents);
-    bool takeFiles(const QString& folder, FolderContents& contents);
+    // What the read of a listed folder found, kept so that the collection of the folder's files
+    // does not read it again; handed out once.
+    void keepFiles(const QString& folder, DirectoryListing&& contents);
+    bool takeFiles(const QString& folder, DirectoryListing& contents);
 
   private:
     EventLoop& loop_;
     const CodePage& codePage_;
     StatementGuard report_;
-    std::set<std::pair<dev_t, ino_t>> met_;
+    std::set<FileIdentity> met_;
     QHash<QString, int> found_;
-    QHash<QString, std::shared_ptr<FolderContents>> files_;
+    QHash<QString, std::shared_ptr<DirectoryListing>> files_;
 };
 
 // Appends to `folders` the accepted subfolders of the folders in it, level by level: first the

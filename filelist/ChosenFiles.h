@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filelist/NormalizePath.h"
+#include "platform/PathNames.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,53 +5,12 @@
 #include "platform/FileSystem.h"
 #include "platform/ListView.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PlatformError.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/ReadableFile.h"
 
 namespace {
 
 constexpr long kOpenFlags = 2621953;
 constexpr qsizetype kReadSize = qsizetype(1) << 20;
-
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-PlatformError accessError() {
-    return {PlatformError::PathFileAccessError,
-            PlatformError::describe(PlatformError::PathFileAccessError)};
-}
-
-// Opens an ordinary file for reading; a pipe is opened without waiting for a writer so that it
-// can be refused rather than block the window.
-void openForReading(const QString& path, FileDescriptor& file) {
-    file.fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file.fd < 0)
-        throw PlatformError::fromErrno(errno);
-    struct stat st {};
-    if (::fstat(file.fd, &st) != 0)
-        throw PlatformError::fromErrno(errno);
-    if (!S_ISREG(st.st_mode))
-        throw accessError();
-}
-
-qsizetype readSome(int fd, char* into, qsizetype size) {
-    for (;;) {
-        const ssize_t n = ::read(fd, into, static_cast<size_t>(size));
-        if (n >= 0)
-            return n;
-        if (errno != EINTR)
-            throw PlatformError::fromErrno(errno);
-    }
-}
 
 } // namespace
 
@@ -123,11 +82,10 @@ void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
     ListFileLines lines(codePage);
     // The lines read before a failure stay in the list.
     const RowsAppendedOnExit appendOnExit(list, lines.lines());
-    FileDescriptor file;
-    openForReading(path, file);
+    ReadableFile file(path);
     QByteArray buffer(kReadSize, Qt::Uninitialized);
-    while (const qsizetype n = readSome(file.fd, buffer.data(), buffer.size()))
-        lines.feed(QByteArrayView(buffer.constData(), n));
+    while (const size_t n = file.read(buffer.data(), static_cast<size_t>(buffer.size())))
+        lines.feed(QByteArrayView(buffer.constData(), static_cast<qsizetype>(n)));
     lines.finish();
 }
 

@@ -4,11 +4,30 @@
 
 #include <QFile>
 #include <cerrno>
-#include <fnmatch.h>
+#include <climits>
 #include <sys/stat.h>
 
 QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
+}
+
+QString pathFromNative(QByteArrayView bytes) {
+    return QFile::decodeName(bytes.toByteArray());
+}
+
+bool nativeNamesAreUtf8() {
+    return true; // the conversion above is UTF-8 whatever the locale
+}
+
+bool nameRoundTrips(QByteArrayView bytes) {
+    return bytes.isValidUtf8();
+}
+
+QByteArray openablePath(const QString& path) {
+    if (path.isEmpty())
+        throw PlatformError(PlatformError::BadFileName,
+                            PlatformError::describe(PlatformError::BadFileName));
+    return nativePath(path);
 }
 
 bool PathExists(const QString& path) {
@@ -16,6 +35,19 @@ bool PathExists(const QString& path) {
         return false;
     struct stat st {};
     return ::stat(nativePath(path).constData(), &st) == 0;
+}
+
+bool FileExists(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(const QString& path) {
+    try {
+        return (fileAttributes(path) & FileAttribute::Directory) != 0;
+    } catch (...) {
+        return false;
+    }
 }
 
 int fileAttributes(const QString& path) {
@@ -40,8 +72,6 @@ int fileAttributes(const QString& path) {
     return value;
 }
 
-bool matchesWildcard(const QString& name, const QString& pattern) {
-    if (pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*"))
-        return true;
-    return ::fnmatch(nativePath(pattern).constData(), nativePath(name).constData(), 0) == 0;
+qsizetype pathLengthLimit() {
+    return PATH_MAX;
 }

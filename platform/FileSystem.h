@@ -3,11 +3,30 @@
 #include <QByteArray>
 #include <QString>
 
+// What the program asks of the file system about paths: their bytes, whether they exist, and
+// what they name. The tests here never fail unless they say so.
+
 // The path in the bytes the file system takes.
 QByteArray nativePath(const QString& path);
+// A name or path that the file system gave, as the program's text.
+QString pathFromNative(QByteArrayView bytes);
+// Whether the file system's names are UTF-8 (else one byte is one character).
+bool nativeNamesAreUtf8();
+// Whether a name the file system gave turns into a text that names it again.
+bool nameRoundTrips(QByteArrayView bytes);
+// The path's bytes for a call that opens or creates it; fails with "Bad file name or number"
+// for a path that can name no file (the empty one).
+QByteArray openablePath(const QString& path);
 
 // True when the path's last-modification time can be read. Never fails.
 bool PathExists(const QString& path);
+
+// True when the path names an existing regular file (a link to one counts). Folders, FIFOs,
+// devices and anything that cannot be looked up count as false. Never fails.
+bool FileExists(const QString& path);
+
+// True when the path's attributes can be read and carry the directory bit. Never fails.
+bool IsDirectory(const QString& path);
 
 // File attribute bits as the program compares them. On POSIX: 16 for a directory, 2 for a name
 // that begins with '.', 32 for a regular file, 1024 for a symbolic link (with 16 or 32 for what
@@ -23,6 +42,5 @@ inline constexpr int ReparsePoint = 1024;
 // The attribute value of a path; fails with the platform error when it cannot be read.
 int fileAttributes(const QString& path);
 
-// Matches a file name against a wildcard pattern of '*' and '?'. As users of the folder scan
-// expect, "*.*" matches every name, also one without a dot.
-bool matchesWildcard(const QString& name, const QString& pattern);
+// The longest path, in bytes, that the file system's calls take.
+qsizetype pathLengthLimit();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 PlatformError::PlatformError(int number, QString description)
     : number_(number), description_(std::move(description)), utf8_(description_.toUtf8()) {}
@@ -57,4 +58,20 @@ PlatformError PlatformError::fromErrno(int err) {
                                          QString::fromLocal8Bit(std::strerror(err)) +
                                          QLatin1Char(')')};
     }
+}
+
+PlatformError PlatformError::notAFile(unsigned int mode) {
+    QString kind;
+    if (S_ISDIR(mode))
+        kind = QStringLiteral("a folder");
+    else if (S_ISFIFO(mode))
+        kind = QStringLiteral("a pipe");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = QStringLiteral("a device");
+    else if (S_ISSOCK(mode))
+        kind = QStringLiteral("a socket");
+    else
+        kind = QStringLiteral("not a regular file");
+    return {PathFileAccessError, describe(PathFileAccessError) + QStringLiteral(" (") + kind +
+                                     QStringLiteral(", not a file)")};
 }

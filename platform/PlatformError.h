@@ -21,6 +21,9 @@ class PlatformError : public std::exception {
 
     // Maps an errno value onto the platform's error number and description.
     static PlatformError fromErrno(int err);
+    // The failure for a path that names something other than a regular file (a folder, a pipe,
+    // a device, a socket), given its st_mode; the description names what was met.
+    static PlatformError notAFile(unsigned int mode);
     static QString describe(int number);
 
     int number() const { return number_; }

@@ -1,6 +1,6 @@
 #include "search/FileSearcher.h"
 
-#include "search/FileByteReader.h"
+#include "platform/ReadableFile.h"
 
 #include <QChar>
 #include <cstring>
@@ -95,7 +95,7 @@ void FileSearcher::reserve(size_t headRoom) {
 
 bool FileSearcher::contains(const QString& path, const QString& phrase, bool matchCase) {
     prepare(phrase, matchCase);
-    FileByteReader file(path);
+    ReadableFile file(path);
     char* const piece = buffer_.data() + headRoom_;
     size_t n = file.read(piece, PieceSize);
     uint64_t total = n;

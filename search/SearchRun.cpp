@@ -1,6 +1,6 @@
 #include "search/SearchRun.h"
 
-#include "search/FileNamePart.h"
+#include "platform/PathNames.h"
 #include "search/FileSearcher.h"
 #include "search/PhraseBoxText.h"
 

@@ -1,6 +1,6 @@
 #include "search/TextChunkReader.h"
 
-#include "search/FileByteReader.h"
+#include "platform/ReadableFile.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -54,7 +54,7 @@ class ChunkCutter {
 } // namespace
 
 QStringList ReadTextChunks(const QString& path, const CodePage& codePage) {
-    FileByteReader file(path);
+    ReadableFile file(path);
     std::vector<char> buffer(ReadSize);
     ChunkCutter cutter;
     // The mark of a UTF-8 file stays a character of its text.

@@ -158,7 +158,8 @@ class TestDialogSources : public QObject {
         QCOMPARE(boxes.size(), 5);
         QCOMPARE(boxes[1], dir.filePath("missing.txt") +
                                "\r\rwas not added because it has bad characters in the filename.");
-        QVERIFY2(boxes[2].startsWith("Path/File access error\r\nin Vantorel2021/08/31.Form1."
+        QVERIFY2(boxes[2].startsWith("Path/File access error (a pipe, not a file)\r\n"
+                                     "in Vantorel2021/08/31.Form1."
                                      "PushButton8_Click at line 112\r\r"),
                  qPrintable(boxes[2]));
         QCOMPARE(boxes[3], QStringLiteral("File not found"));

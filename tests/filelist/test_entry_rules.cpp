@@ -3,7 +3,7 @@
 #include "filelist/AddFolder.h"
 #include "filelist/ChosenFiles.h"
 #include "filelist/ListFile.h"
-#include "filelist/NormalizePath.h"
+#include "platform/PathNames.h"
 
 #include <QTest>
 

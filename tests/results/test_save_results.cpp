@@ -1,9 +1,41 @@
+#include "filelist/OrdinaryUser.h"
 #include "support/FormHarness.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
+
+// The names in a folder, hidden ones included: a save leaves no temporary file behind.
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// While this lives, a file of the process cannot grow beyond `bytes`: a write past it fails
+// as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);
@@ -120,8 +152,17 @@ class TestSaveResults : public QObject {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("description");
         QTest::newRow("folder that does not exist")
-            << QStringLiteral("missing/out.txt") << QStringLiteral("File not found");
-        QTest::newRow("name of a folder") << QStringLiteral("folder") << QString();
+            << QStringLiteral("missing/out.txt") << QStringLiteral("Path not found\r\n");
+        QTest::newRow("name of a folder")
+            << QStringLiteral("folder")
+            << QStringLiteral("Path/File access error (a folder, not a file)\r\n");
+        // Opening a FIFO for writing would wait for a reader for ever.
+        QTest::newRow("FIFO nobody reads")
+            << QStringLiteral("fifo")
+            << QStringLiteral("Path/File access error (a pipe, not a file)\r\n");
+        QTest::newRow("device") << QStringLiteral("/dev/full")
+                                << QStringLiteral(
+                                       "Path/File access error (a device, not a file)\r\n");
     }
     void uncreatableFileIsReportedOnce() {
         QFETCH(QString, relative);
@@ -131,9 +172,11 @@ class TestSaveResults : public QObject {
         f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
-        const QString path = dir.filePath(relative);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+        const QString path = QDir(dir.path()).filePath(relative);
         h.fakes.dialogs.saveAnswers.push_back(path);
-        h.fakes.boxes.answers.push_back(MsgAnswer::Yes); // asked only for the existing folder
+        h.fakes.boxes.answers.push_back(MsgAnswer::Yes); // asked only for what exists
 
         f.PushButton2->click();
 
@@ -144,25 +187,88 @@ class TestSaveResults : public QObject {
         QVERIFY(reports[0].startsWith(description));
         QCOMPARE(h.fakes.loop.yields, 0);
         QVERIFY(!QFileInfo(path).isFile());
+        QCOMPARE(namesIn(dir.path()), QStringList({"fifo", "folder"}));
         QCOMPARE(f.MousePointerValue(), MousePointer::Default);
     }
 
-    // A full disk is reported, never passed over as a finished save.
-    void fullDiskIsReported() {
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full on this system");
+    // A full disk is reported, never passed over as a finished save, and the file that was there
+    // stays whole: the new content replaces it only once all of it is written.
+    void failedSaveKeepsTheOldFile() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b")});
-        h.fakes.dialogs.saveAnswers.push_back(QStringLiteral("/dev/full"));
+        f.ListView2->addItems({QStringLiteral("/a/first/result"), QStringLiteral("/b/second")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.txt"));
+        writeFile(path, "the old list\r\n");
+        h.fakes.dialogs.saveAnswers.push_back(path);
         h.fakes.boxes.answers.push_back(MsgAnswer::Yes);
-
-        f.PushButton2->click();
-
+        {
+            FileSizeLimit full(8);
+            f.PushButton2->click();
+        }
         const QStringList reports = h.fakes.boxes.texts().filter(QStringLiteral("at line"));
         QCOMPARE(reports.size(), 1);
-        QVERIFY(reports[0].startsWith(QStringLiteral("Disk full\r\n")));
+        QVERIFY2(reports[0].startsWith(QStringLiteral("Disk full\r\n")), qPrintable(reports[0]));
+        QCOMPARE(contentOf(path), QByteArray("the old list\r\n"));
+        QCOMPARE(namesIn(dir.path()), QStringList({"results.txt"}));
         QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+    }
+
+    // What the target is stays what it was: its permission bits, a link that stays a link to
+    // the file it names, and a file in a folder that may not be written, which is then written
+    // in place.
+    void targetKeepsWhatItIs_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("permission bits") << QStringLiteral("mode");
+        QTest::newRow("symbolic link") << QStringLiteral("link");
+        QTest::newRow("dangling link") << QStringLiteral("dangling");
+        QTest::newRow("folder that may not be written") << QStringLiteral("closed");
+    }
+    void targetKeepsWhatItIs() {
+        QFETCH(QString, kind);
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->addItems({QStringLiteral("/new")});
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString sub = dir.filePath(QStringLiteral("sub"));
+        const QString real = sub + QStringLiteral("/real.txt");
+        QString chosen = real;
+        if (kind != QStringLiteral("dangling"))
+            writeFile(real, "old content\r\n");
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+        if (kind == QStringLiteral("mode"))
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+        if (kind == QStringLiteral("link") || kind == QStringLiteral("dangling")) {
+            chosen = sub + QStringLiteral("/link.txt");
+            QVERIFY(QFile::link(QStringLiteral("real.txt"), chosen));
+        }
+        if (kind == QStringLiteral("closed")) {
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0666), 0);
+            QCOMPARE(::chmod(QFile::encodeName(sub).constData(), 0555), 0);
+        }
+        h.fakes.dialogs.saveAnswers.push_back(chosen);
+        h.fakes.boxes.answers.push_back(MsgAnswer::Yes);
+        {
+            std::optional<OrdinaryUser> user; // a folder's permissions bind root only by name
+            if (kind == QStringLiteral("closed"))
+                user.emplace();
+            f.PushButton2->click();
+        }
+        ::chmod(QFile::encodeName(sub).constData(), 0755);
+
+        QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")), QStringList());
+        QCOMPARE(contentOf(real), QByteArray("/new\r\n"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
+        if (kind == QStringLiteral("mode"))
+            QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        if (kind == QStringLiteral("link") || kind == QStringLiteral("dangling")) {
+            QCOMPARE(QFileInfo(chosen).symLinkTarget(), real);
+            QCOMPARE(namesIn(sub), QStringList({"link.txt", "real.txt"}));
+        } else {
+            QCOMPARE(namesIn(sub), QStringList({"real.txt"}));
+        }
     }
 
     // Rows cleared while the save yields: the rows written so far stay, and the first row that

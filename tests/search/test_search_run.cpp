@@ -1,5 +1,5 @@
 #include "SearchFixture.h"
-#include "search/FileNamePart.h"
+#include "platform/PathNames.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
 

@@ -1,4 +1,4 @@
-#include "filelist/NormalizePath.h"
+#include "platform/PathNames.h"
 
 namespace {
 
@@ -49,4 +49,12 @@ QString NormalizePath(const QString& path, QChar separator) {
     out += separator;
     collapsePairs(QStringView(path).mid(rest), separator, out);
     return out;
+}
+
+QString FileNamePart(const QString& path, QChar separator) {
+    return FileNamePartView(path, separator).toString();
+}
+
+QStringView FileNamePartView(QStringView path, QChar separator) {
+    return path.sliced(path.lastIndexOf(separator) + 1);
 }

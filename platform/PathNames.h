@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QString>
 
+// The path texts the program builds and shows: joining a folder and a name, and the name part
+// that the progress bar shows.
+
 // The separator of the file system's paths.
 inline constexpr QChar nativeSeparator() {
 #ifdef Q_OS_WIN
@@ -19,3 +22,9 @@ inline constexpr QChar nativeSeparator() {
 // leading run included, so that "/" + "/" + name from the root folder reads "/name".
 // An empty path stays empty.
 QString NormalizePath(const QString& path, QChar separator = nativeSeparator());
+
+// The file name of a path: the characters after its last separator, the whole path when it has
+// none, and the empty string when it ends with one.
+QString FileNamePart(const QString& path, QChar separator = nativeSeparator());
+// The same characters, without copying them out of the path.
+QStringView FileNamePartView(QStringView path, QChar separator = nativeSeparator());

@@ -1,4 +1,4 @@
-#include "search/FileByteReader.h"
+#include "platform/ReadableFile.h"
 
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
@@ -13,28 +13,14 @@ namespace {
 // Large files are read front to back once; small ones are not worth the extra call.
 constexpr uint64_t SequentialHintSize = 1 << 20;
 
-QString kindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
-}
-
 } // namespace
 
-FileByteReader::FileByteReader(const QString& path) {
-    if (path.isEmpty())
-        throw PlatformError(PlatformError::BadFileName,
-                            PlatformError::describe(PlatformError::BadFileName));
+ReadableFile::ReadableFile(const QString& path) {
+    const QByteArray native = openablePath(path);
     // O_NONBLOCK keeps the open of a FIFO without a writer from waiting forever; it changes
     // nothing for regular files, the only ones read further.
     do {
-        fd_ = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throw PlatformError::fromErrno(errno);
@@ -46,10 +32,7 @@ FileByteReader::FileByteReader(const QString& path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd_);
-        throw PlatformError(PlatformError::PathFileAccessError,
-                            PlatformError::describe(PlatformError::PathFileAccessError) +
-                                QStringLiteral(" (") + kindOf(st.st_mode) +
-                                QStringLiteral(", not a file)"));
+        throw PlatformError::notAFile(st.st_mode);
     }
     size_ = static_cast<uint64_t>(st.st_size);
 #ifdef POSIX_FADV_SEQUENTIAL
@@ -58,12 +41,12 @@ FileByteReader::FileByteReader(const QString& path) {
 #endif
 }
 
-FileByteReader::~FileByteReader() {
+ReadableFile::~ReadableFile() {
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-size_t FileByteReader::read(char* buffer, size_t capacity) {
+size_t ReadableFile::read(char* buffer, size_t capacity) {
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, capacity);
         if (n >= 0)

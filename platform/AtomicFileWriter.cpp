@@ -1,0 +1,183 @@
+#include "platform/AtomicFileWriter.h"
+
+#include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Links a path may pass through before it counts as a loop, as the system counts them.
+constexpr int LinkHops = 40;
+constexpr int TemporaryNameAttempts = 100;
+constexpr mode_t NewFileMode = 0666; // narrowed by the user's umask
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The file that writing to `path` changes: a chain of symbolic links is followed to its end,
+// which need not exist yet.
+QByteArray resolveLinks(QByteArray path) {
+    for (int hop = 0; hop < LinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n =
+            ::readlink(path.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n < 0)
+            throw PlatformError::fromErrno(errno);
+        link.truncate(n);
+        path = link.startsWith('/') ? link : folderOf(path) + '/' + link;
+    }
+    throw PlatformError::fromErrno(ELOOP);
+}
+
+void fsyncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // makes the rename itself durable; a failure here loses nothing written
+        ::close(fd);
+    }
+}
+
+// Creates a new temporary file in the folder; the mode is narrowed by the umask as for any new
+// file. Returns -1 with errno set when the folder takes none.
+int createTemporary(const QByteArray& target, QByteArray& temporary) {
+    const QByteArray folder = folderOf(target);
+    // A hidden name beside the target, short enough for any file system's name limit.
+    QByteArray base = target.mid(target.lastIndexOf('/') + 1).left(200);
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        temporary = folder + "/." + base + '.' +
+                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(temporary.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+PlatformError creationError(int err) {
+    // The folder the file should go to is missing.
+    if (err == ENOENT)
+        return {PlatformError::PathNotFound, PlatformError::describe(PlatformError::PathNotFound)};
+    return PlatformError::fromErrno(err);
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) {
+    target_ = resolveLinks(openablePath(path));
+    struct stat old {};
+    const bool exists = ::stat(target_.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw PlatformError::fromErrno(errno);
+    if (exists && !S_ISREG(old.st_mode))
+        throw PlatformError::notAFile(old.st_mode);
+
+    fd_ = createTemporary(target_, temporary_);
+    if (fd_ >= 0) {
+        if (exists) {
+            // The new file takes the old one's place with its owner and permissions; an owner
+            // that may not be given stays the writer's.
+            if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+                // not allowed for an ordinary user on another's file: keep ours
+            }
+            if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+                // a file system without permission bits: it has its own rule for new files
+            }
+        }
+        return;
+    }
+    const int err = errno;
+    temporary_.clear();
+    const bool folderClosed = err == EACCES || err == EPERM || err == EROFS;
+    if (!exists || !folderClosed)
+        throw creationError(err);
+    // The folder may not be written: replace the file's content in place, which needs only the
+    // file's own permission. A FIFO put there since the test above is not waited for.
+    do {
+        fd_ = ::open(target_.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0)
+        throw PlatformError::fromErrno(errno);
+    struct stat now {};
+    if (::fstat(fd_, &now) != 0 || !S_ISREG(now.st_mode)) {
+        const mode_t mode = now.st_mode;
+        closeDescriptor();
+        throw PlatformError::notAFile(mode);
+    }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+void AtomicFileWriter::closeDescriptor() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void AtomicFileWriter::discard() {
+    closeDescriptor();
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
+}
+
+void AtomicFileWriter::write(const char* data, size_t size) {
+    if (fd_ < 0)
+        throw PlatformError::fromErrno(EBADF);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw PlatformError::fromErrno(errno);
+        }
+        if (n == 0)
+            throw PlatformError::fromErrno(ENOSPC);
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+void AtomicFileWriter::commit() {
+    if (fd_ < 0)
+        throw PlatformError::fromErrno(EBADF);
+    // Some file systems report a full disk only when the data reaches the disk or the file is
+    // closed; either failure keeps the old file.
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+        const int err = errno;
+        discard();
+        throw PlatformError::fromErrno(err);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        const int err = errno;
+        discard();
+        throw PlatformError::fromErrno(err);
+    }
+    if (temporary_.isEmpty())
+        return; // written in place
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+        const int err = errno;
+        discard();
+        throw PlatformError::fromErrno(err);
+    }
+    temporary_.clear();
+    fsyncFolder(folderOf(target_));
+}

@@ -28,15 +28,33 @@ void ProgressBar::showSoon() {
     // caller may be about to work for a long time without yielding (a big file's search).
     if (!lastShown_.isValid() || lastShown_.elapsed() >= ShowInterval) {
         showNow();
+        if (!settlePosted_) {
+            settlePosted_ = true;
+            QMetaObject::invokeMethod(this, &ProgressBar::settle, Qt::QueuedConnection);
+        }
         return;
     }
+    if (settlePosted_)
+        return; // the posted settle shows it
     if (!pending_.isActive())
         pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
+}
+
+void ProgressBar::settle() {
+    settlePosted_ = false;
+    showPending();
+}
+
+void ProgressBar::showPending() {
+    if (value_ != shownValue_ || text_ != shownText_)
+        showNow();
 }
 
 void ProgressBar::showNow() {
     pending_.stop();
     lastShown_.start();
+    shownValue_ = value_;
+    shownText_ = text_;
     // The bar reads '%' as a placeholder; a file name's own '%' must show as it is.
     QString format = text_;
     format.replace(QLatin1Char('%'), QStringLiteral("%%"));

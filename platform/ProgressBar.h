@@ -17,13 +17,23 @@ class ProgressBar : public QProgressBar {
     void setValue(int value);
     QString barText() const { return text_; }
     void setBarText(const QString& text);
+    // Shows what was set and not shown yet, now: for a caller that is about to keep the window
+    // waiting for a while.
+    void showPending();
 
   private:
     void showSoon();
     void showNow();
+    void settle();
 
     int value_ = 0;
     QString text_;
+    int shownValue_ = 0;
+    QString shownText_;
     QElapsedTimer lastShown_;
     QTimer pending_;
+    // A show that was overdue happened at once; changes right after it (the text that follows
+    // the value) are shown when the event loop next delivers posted events, not a whole
+    // interval later.
+    bool settlePosted_ = false;
 };

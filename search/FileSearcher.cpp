@@ -94,6 +94,11 @@ void FileSearcher::reserve(size_t headRoom) {
 }
 
 bool FileSearcher::contains(const QString& path, const QString& phrase, bool matchCase) {
+    return judge(path, phrase, matchCase, nullptr) == Verdict::Contains;
+}
+
+FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& phrase,
+                                          bool matchCase, const KeepReading& keepReading) {
     prepare(phrase, matchCase);
     ReadableFile file(path);
     char* const piece = buffer_.data() + headRoom_;
@@ -107,8 +112,9 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
         n += more;
         total += more;
     }
+    const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
-        return n > 0; // an empty phrase is found in any text that is not empty
+        return verdict(n > 0); // an empty phrase is found in any text that is not empty
 
     Encoding encoding = Encoding::CodePage;
     size_t skip = 0;
@@ -124,7 +130,7 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
     }
     const Needle& needle = needleFor(encoding);
     if (!needle.matchable)
-        return false;
+        return Verdict::Lacks;
     kept_ = 0;
     keptInConverted_ = false;
     folder_.reset();
@@ -148,12 +154,14 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
     size_t size = n - skip;
     for (;;) {
         if (scan(at, size))
-            return true;
+            return Verdict::Contains;
         // A short read that reaches the size the file had when opened is its end; files that
         // tell no size (such as those of /proc) are read until the system says so.
         const bool end = n == 0 || (n < PieceSize && file.size() > 0 && total >= file.size());
         if (end)
             break;
+        if (keepReading && !keepReading())
+            return Verdict::Abandoned;
         n = file.read(piece, PieceSize);
         total += n;
         at = piece;
@@ -162,7 +170,7 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
             break;
     }
     // A sequence that the end of the file cut short is still text to search.
-    return foldUtf8 && folder_.pending() && scanUtf8Folded(needle, piece, 0, true);
+    return verdict(foldUtf8 && folder_.pending() && scanUtf8Folded(needle, piece, 0, true));
 }
 
 bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t alignment) {

@@ -5,6 +5,7 @@
 #include "search/CaseFolding.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,16 @@ class FileSearcher {
   public:
     explicit FileSearcher(CodePage codePage);
 
+    enum class Verdict { Lacks, Contains, Abandoned };
+    // Asked between two reads of one file, so that a caller can keep its window alive during a
+    // long file; false abandons the file.
+    using KeepReading = std::function<bool()>;
+
     // Fails with a PlatformError when the file cannot be opened or read, or is not a file.
     bool contains(const QString& path, const QString& phrase, bool matchCase);
+    // The same, asking `keepReading` (when given) between reads; Abandoned when it said no.
+    Verdict judge(const QString& path, const QString& phrase, bool matchCase,
+                  const KeepReading& keepReading);
 
   private:
     enum class Encoding { CodePage, Utf16LE, Utf16BE };

@@ -5,6 +5,7 @@
 #include "search/PhraseBoxText.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringBuilder>
 
@@ -12,6 +13,11 @@ namespace {
 
 const QString StopCaption = QStringLiteral("Stop");
 const QLatin1String ProcessingPrefix("Processing: ");
+
+// How long the run reads one file before it lets the window's events run again: a file that
+// takes long to read (a huge one, a slow disk, an endless pseudo-file) keeps the window
+// painting and a click on "Stop" taken within a blink.
+constexpr qint64 ReadYieldInterval = 25;
 
 void showMessage(SearchRunWindow& w, const QString& text) {
     w.services.boxes.messageBox(text, MsgButtons::Ok, MsgIcon::None, w.applicationTitle);
@@ -24,6 +30,17 @@ void runOverInputList(SearchRunWindow& w) {
     g(116, [&] { count = w.inputList.itemCount(); });
     FileSearcher searcher(w.services.codePage);
     PhraseBoxText phrase(w.phraseBox);
+    QElapsedTimer sinceYield;
+    const FileSearcher::KeepReading keepReading = [&] {
+        if (sinceYield.elapsed() >= ReadYieldInterval) {
+            // The file takes long: the bar names it now rather than when its next show is due.
+            w.progressBar.showPending();
+            w.services.loop.yield();
+            w.showHourglass(true);
+            sinceYield.start();
+        }
+        return !w.stopRequested;
+    };
     for (int i = 1; i <= count; ++i) {
         // Entries removed during the run end it at the list's end.
         if (i > w.inputList.itemCount())
@@ -39,17 +56,21 @@ void runOverInputList(SearchRunWindow& w) {
             w.progressBar.setBarText(ProcessingPrefix % FileNamePartView(path));
         });
         g(124, [&] { w.services.loop.yield(); });
+        sinceYield.start();
         g(126, [&] { w.showHourglass(true); });
         if (w.stopRequested)
             break;
         // The phrase and the case mode are read afresh for every file, so an edit made while
         // the run goes on applies from the next file.
         const bool matchCase = w.matchCaseBox.checkState() != Qt::Unchecked;
-        bool found = false;
+        auto verdict = FileSearcher::Verdict::Contains;
         // A file that cannot be read is reported and not judged.
-        if (!g(130, [&] { found = searcher.contains(path, phrase.text(), matchCase); }))
+        if (!g(130, [&] { verdict = searcher.judge(path, phrase.text(), matchCase, keepReading); }))
             continue;
-        if (!found)
+        // A stop taken while the file was read: the file gets no verdict, the run ends.
+        if (verdict == FileSearcher::Verdict::Abandoned)
+            break;
+        if (verdict == FileSearcher::Verdict::Lacks)
             g(matchCase ? 140 : 144, [&] { w.results.addItem(path); });
     }
 }

@@ -37,6 +37,19 @@ class TestThrottledDisplay : public QObject {
         QCOMPARE(bar.format(), QStringLiteral("Processing: big.bin"));
     }
 
+    // The run sets the value, then the text, then yields once before a file: an overdue show of
+    // the value must not leave the file's name waiting a whole interval behind it.
+    void theTextThatFollowsAnOverdueValueShowsAtTheNextYield() {
+        ProgressBar bar;
+        bar.setBarText("Progress Bar");
+        QThread::msleep(ProgressBar::ShowInterval + 20);
+        bar.setValue(50); // overdue: shown at once, with the old text
+        bar.setBarText("Processing: big.bin");
+        QtEventLoop().yield();
+        QCOMPARE(bar.QProgressBar::value(), 50);
+        QCOMPARE(bar.format(), QStringLiteral("Processing: big.bin"));
+    }
+
     void rowsAppendedInQuickSuccessionAllReachTheView() {
         ListView list;
         QtEventLoop loop;

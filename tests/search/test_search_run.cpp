@@ -12,6 +12,16 @@
 
 namespace {
 
+// What this process has read so far, from the kernel's own count.
+qint64 bytesReadByThisProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = io.readAll();
+    const qsizetype at = text.indexOf("rchar: ");
+    return at < 0 ? 0 : text.mid(at + 7).split('\n').value(0).toLongLong();
+}
+
 // A loaded main window with files to search.
 struct SearchHarness {
     explicit SearchHarness(const QByteArray& codePage = "UTF-8") : h(codePage), f(h.load()) {}
@@ -157,6 +167,45 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.h.fakes.loop.yields, 3);
         QCOMPARE(s.results(), paths.mid(0, 2));
         QCOMPARE(s.messages(), QStringList{"Done."});
+        s.expectIdle();
+    }
+
+    // A file that takes long to read (huge, or a pseudo-file that never ends) lets the window's
+    // events run while it is read, with the bar naming it; "Stop" then abandons it without a
+    // verdict and ends the run long before the file's end.
+    void stopWhileAFileIsReadAbandonsIt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("sparse file of 64 GiB") << QStringLiteral("sparse");
+        QTest::newRow("endless pseudo-file") << QStringLiteral("/proc/self/pagemap");
+    }
+    void stopWhileAFileIsReadAbandonsIt() {
+        QFETCH(QString, kind);
+        SearchHarness s;
+        QString big = kind;
+        if (kind == QStringLiteral("sparse")) {
+            big = s.file("big.bin", "");
+            QVERIFY(QFile::resize(big, qint64(64) << 30));
+        } else if (!QFileInfo(kind).isReadable()) {
+            QSKIP("no such pseudo-file here");
+        }
+        const QString before = s.file("before.txt", "lacks it");
+        const QString after = s.file("after.txt", "lacks it");
+        s.list({before, big, after});
+        const qint64 readBefore = bytesReadByThisProcess();
+        QString barWhileReading;
+        s.h.fakes.loop.onYield = [&](int k) {
+            // Yield 2 is the run's own before the big file, 3 the first one while reading it.
+            if (k == 3) {
+                barWhileReading = s.f.ProgressBar1->format();
+                s.f.PushButton1->click();
+            }
+        };
+        s.run("word");
+        QCOMPARE(s.h.fakes.loop.yields, 3);
+        QCOMPARE(barWhileReading, "Processing: " + FileNamePart(big));
+        QCOMPARE(s.results(), QStringList{before});
+        QCOMPARE(s.messages(), QStringList{"Done."});
+        QVERIFY(bytesReadByThisProcess() - readBefore < (qint64(1) << 30));
         s.expectIdle();
     }
 

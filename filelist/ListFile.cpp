@@ -7,27 +7,41 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReadableFile.h"
 
+#include <utility>
+
 namespace {
 
 constexpr long kOpenFlags = 2621953;
 constexpr qsizetype kReadSize = qsizetype(1) << 20;
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
 void ListFileLines::endLine(QByteArrayView tail) {
     if (partial_.isEmpty()) {
-        lines_ << codePage_.decode(tail);
+        lines_ << codePage_.decodeName(tail);
         return;
     }
     partial_ += tail;
-    lines_ << codePage_.decode(partial_);
+    lines_ << codePage_.decodeName(partial_);
     partial_.clear();
 }
 
 void ListFileLines::feed(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
-    empty_ = false;
+    if (atStart_) {
+        // A UTF-8 byte-order mark at the very start is no part of the first path; the first
+        // bytes wait until there are enough of them to tell.
+        head_ += bytes;
+        if (head_.size() < ByteOrderMark.size())
+            return;
+        atStart_ = false;
+        const QByteArray head = std::exchange(head_, QByteArray());
+        const bool mark = codePage_.isUtf8() && head.startsWith(ByteOrderMark);
+        feed(QByteArrayView(head).sliced(mark ? ByteOrderMark.size() : 0));
+        return;
+    }
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     if (afterCr_ && *p == '\n')
@@ -39,13 +53,12 @@ void ListFileLines::feed(QByteArrayView bytes) {
             ++q;
         if (q == end) {
             partial_.append(p, q - p);
-            lastEndCr_ = false;
             return;
         }
         endLine(QByteArrayView(p, q - p));
-        lastEndCr_ = *q == '\r';
+        const bool cr = *q == '\r';
         p = q + 1;
-        if (lastEndCr_) {
+        if (cr) {
             if (p == end)
                 afterCr_ = true;
             else if (*p == '\n')
@@ -55,13 +68,17 @@ void ListFileLines::feed(QByteArrayView bytes) {
 }
 
 void ListFileLines::finish() {
-    // After a CR or CR LF at the very end there is no further line; after a lone LF there is an
-    // empty one.
-    if (!empty_ && !(partial_.isEmpty() && lastEndCr_))
+    if (atStart_ && !head_.isEmpty()) {
+        atStart_ = false;
+        const QByteArray head = std::exchange(head_, QByteArray());
+        feed(head);
+    }
+    // A line end at the very end (CR, CR LF or this platform's LF) ends the last line; no
+    // further, empty, line follows it.
+    if (!partial_.isEmpty())
         endLine({});
-    empty_ = true;
     afterCr_ = false;
-    lastEndCr_ = false;
+    atStart_ = true;
 }
 
 bool HasBadCharacters(const QString& path) {

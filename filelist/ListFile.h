@@ -11,9 +11,10 @@ class ListView;
 class MessageBoxes;
 
 // A list file: text in the system's code page, one path per line. Lines end at CR LF, at a lone
-// CR or at a lone LF; nothing in a line is interpreted (no trimming, no test, no byte-order mark).
-// A file that ends with CR or CR LF has no further line after its last; one that ends with a
-// lone LF has one more, empty, line.
+// CR or at a lone LF; nothing in a line is interpreted (no trimming, no test). A line end at the
+// very end of the file gives no further line, whichever it is: `find > list.txt` ends with LF.
+// Under UTF-8 a byte-order mark at the very start is no part of the first path; anywhere else it
+// stays. A line's bytes that are no text in the code page are kept (CodePage::decodeName).
 
 // Splits a list file's bytes into its lines, fed in pieces of any size.
 class ListFileLines {
@@ -31,10 +32,10 @@ class ListFileLines {
 
     const CodePage& codePage_;
     QStringList lines_;
-    QByteArray partial_;   // the bytes of the line that the last piece left open
+    QByteArray partial_; // the bytes of the line that the last piece left open
+    QByteArray head_;    // the file's first bytes, until a byte-order mark can be told
+    bool atStart_ = true;
     bool afterCr_ = false; // the last byte fed was a CR, so an LF next belongs to it
-    bool lastEndCr_ = false;
-    bool empty_ = true;
 };
 
 // True when the path's attributes cannot be read: it does not exist, or the file system cannot

@@ -89,9 +89,82 @@ QByteArray CodePage::encode(QStringView text) const {
     return out;
 }
 
+QString CodePage::decodeName(QByteArrayView bytes) const {
+    QString out;
+    out.reserve(bytes.size());
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    const qsizetype n = bytes.size();
+    if (!data_->utf8) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t ch = data_->toChar[in[i]];
+            // A byte the code page leaves undefined, or shares with another, is carried raw.
+            const bool own =
+                in[i] < 0x80 || (ch < data_->fromChar.size() && data_->fromChar[ch] == in[i]);
+            out += QChar(own ? ch : char16_t(RawByteBase + in[i]));
+        }
+        return out;
+    }
+    for (qsizetype i = 0; i < n;) {
+        const uint8_t lead = in[i];
+        if (lead < 0x80) {
+            out += QChar(lead);
+            ++i;
+            continue;
+        }
+        const qsizetype length = lead >= 0xC2 && lead < 0xE0   ? 2
+                                 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                               : 0;
+        char32_t c = length == 0 ? 0 : lead & (0x7F >> length);
+        bool valid = length > 0 && i + length <= n;
+        for (qsizetype k = 1; valid && k < length; ++k) {
+            valid = (in[i + k] & 0xC0) == 0x80;
+            c = (c << 6) | (in[i + k] & 0x3F);
+        }
+        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+        if (!valid) {
+            out += QChar(char16_t(RawByteBase + lead));
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(static_cast<char16_t>(c));
+        }
+        i += length;
+    }
+    return out;
+}
+
+QByteArray CodePage::encodeName(QStringView name) const {
+    // Names without raw bytes take the ordinary way.
+    bool raw = false;
+    for (QChar c : name)
+        raw = raw || isRawByte(c.unicode());
+    if (!raw)
+        return encode(name);
+    QByteArray out;
+    out.reserve(name.size() * (data_->utf8 ? 3 : 1));
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && !isRawByte(name[i].unicode()))
+            continue;
+        out += encode(name.sliced(from, i - from));
+        if (i < name.size())
+            out += static_cast<char>(rawByte(name[i].unicode()));
+        from = i + 1;
+    }
+    return out;
+}
+
 int CodePage::codeOf(char32_t ch) const {
     if (data_->utf8)
         return static_cast<int>(ch);
+    if (ch <= 0xFFFF && isRawByte(static_cast<char16_t>(ch)))
+        return rawByte(static_cast<char16_t>(ch));
     if (ch == 0)
         return 0;
     if (ch > 0xFFFF)

@@ -24,6 +24,19 @@ class CodePage {
     // Characters the code page cannot represent become '?'.
     QByteArray encode(QStringView text) const;
 
+    // File names are bytes that need not be text in the code page. decodeName() carries every
+    // byte that does not decode as the reserved character U+DC00 + byte (a lone surrogate, which
+    // no decoded text holds), and encodeName() turns those back into their bytes, so a name
+    // survives the trip exactly. Characters the code page cannot represent become '?'.
+    QString decodeName(QByteArrayView bytes) const;
+    QByteArray encodeName(QStringView name) const;
+    // Whether a character of a name stands for a byte that did not decode, and which.
+    static bool isRawByte(char16_t ch) {
+        return ch >= RawByteBase + 0x80 && ch <= RawByteBase + 0xFF;
+    }
+    static uint8_t rawByte(char16_t ch) { return static_cast<uint8_t>(ch - RawByteBase); }
+    static constexpr char16_t RawByteBase = 0xDC00;
+
     // Single-byte code pages: the character of each byte.
     const std::array<char16_t, 256>& table() const { return data_->toChar; }
     // The code of one character in the code page: 1 to 255 for a single-byte page, '?' (63)

@@ -88,6 +88,8 @@ DirectoryListing readDirectory(const QString& folder, bool identify) {
     struct stat self {};
     if (identify && ::fstat(fd, &self) == 0)
         out.identity = identityOf(self);
+    std::optional<bool> enterable;
+    struct stat st {};
     for (;;) {
         errno = 0;
         const dirent* e = ::readdir(dir.get());
@@ -98,22 +100,19 @@ DirectoryListing readDirectory(const QString& folder, bool identify) {
         }
         if (isDotOrDotDot(e->d_name))
             continue;
-        const size_t length = std::strlen(e->d_name);
-        DirectoryEntry entry{std::string(e->d_name, length), false, 0, {}};
-        if (!nameRoundTrips(QByteArrayView(e->d_name, static_cast<qsizetype>(length)))) {
-            if (e->d_type != DT_DIR)
-                out.files.push_back(std::move(entry));
-            continue;
-        }
+        DirectoryEntry entry{std::string(e->d_name, std::strlen(e->d_name)), false, 0, {}};
         const EntryKind k = classify(fd, e);
         entry.attributes = k.attributes;
         if (!S_ISDIR(k.mode)) {
-            entry.isFile = S_ISREG(k.mode);
+            // A folder that can be listed but not entered lists names that FileExists cannot
+            // look up: one lookup tells for all of them.
+            if (S_ISREG(k.mode) && !enterable)
+                enterable = ::fstatat(fd, e->d_name, &st, 0) == 0 || errno != EACCES;
+            entry.isFile = S_ISREG(k.mode) && *enterable;
             out.files.push_back(std::move(entry));
             continue;
         }
         if (identify) {
-            struct stat st {};
             if (::fstatat(fd, e->d_name, &st, 0) != 0)
                 continue; // gone since the read
             entry.identity = identityOf(st);

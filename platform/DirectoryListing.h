@@ -41,6 +41,4 @@ struct DirectoryListing {
 
 // Reads the folder once. `identify`: also look up which directory the folder and each subfolder
 // names (a walk that must meet no directory twice needs it; a plain listing of files does not).
-// A name that does not turn into a text naming it again is no file, and no folder, for the
-// program: such a file is listed as not existing, such a folder is left out.
 DirectoryListing readDirectory(const QString& folder, bool identify);

@@ -1,5 +1,7 @@
 #include "platform/DropData.h"
 
+#include "platform/FileSystem.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -8,6 +10,9 @@ DropData::DropData(const QMimeData* mime) {
         return;
     for (const QUrl& url : mime->urls())
         if (url.isLocalFile())
-            files_ << url.toLocalFile();
+            // The URL holds the name's bytes percent-encoded; toLocalFile() would read them as
+            // UTF-8 and lose any that are not.
+            files_ << pathFromNative(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     offersFiles_ = !files_.isEmpty();
 }

@@ -7,31 +7,60 @@
 #include <climits>
 #include <sys/stat.h>
 
+namespace {
+
+// The one setting of the file system's conversion; set where the services are made.
+CodePage& nameCodePage() {
+    static CodePage codePage = CodePage::system();
+    return codePage;
+}
+
+bool namesNoFile(const QString& path) {
+    return path.isEmpty() || path.contains(QChar(u'\0'));
+}
+
+} // namespace
+
+const CodePage& fileNameCodePage() {
+    return nameCodePage();
+}
+
+void useFileNameCodePage(const CodePage& codePage) {
+    nameCodePage() = codePage;
+}
+
 QByteArray nativePath(const QString& path) {
-    return QFile::encodeName(path);
+    return nameCodePage().encodeName(path);
 }
 
 QString pathFromNative(QByteArrayView bytes) {
-    return QFile::decodeName(bytes.toByteArray());
+    return nameCodePage().decodeName(bytes);
+}
+
+QString pathFromQt(const QString& path) {
+    return pathFromNative(QFile::encodeName(path));
 }
 
 bool nativeNamesAreUtf8() {
-    return true; // the conversion above is UTF-8 whatever the locale
-}
-
-bool nameRoundTrips(QByteArrayView bytes) {
-    return bytes.isValidUtf8();
+    return nameCodePage().isUtf8();
 }
 
 QByteArray openablePath(const QString& path) {
-    if (path.isEmpty())
+    if (namesNoFile(path))
         throw PlatformError(PlatformError::BadFileName,
                             PlatformError::describe(PlatformError::BadFileName));
     return nativePath(path);
 }
 
+QString displayablePath(QString path) {
+    for (QChar& c : path)
+        if (CodePage::isRawByte(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    return path;
+}
+
 bool PathExists(const QString& path) {
-    if (path.isEmpty())
+    if (namesNoFile(path))
         return false;
     struct stat st {};
     return ::stat(nativePath(path).constData(), &st) == 0;
@@ -39,7 +68,8 @@ bool PathExists(const QString& path) {
 
 bool FileExists(const QString& path) {
     struct stat st {};
-    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return !namesNoFile(path) && ::stat(nativePath(path).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(const QString& path) {
@@ -51,7 +81,7 @@ bool IsDirectory(const QString& path) {
 }
 
 int fileAttributes(const QString& path) {
-    const QByteArray native = nativePath(path);
+    const QByteArray native = openablePath(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0)
         throw PlatformError::fromErrno(errno);

@@ -1,22 +1,38 @@
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 
 // What the program asks of the file system about paths: their bytes, whether they exist, and
 // what they name. The tests here never fail unless they say so.
+//
+// A name on this system is bytes, which need not be text in the locale's code page. The program
+// holds a path as text decoded in the code page, with every byte that does not decode carried as
+// a reserved character (CodePage::decodeName), so that a path turns back into exactly its bytes
+// wherever it is used. Qt's own file classes and dialogs convert names as UTF-8 whatever the
+// locale; paths that must survive go through here instead.
+
+// The code page of the file system's names: the locale's, as the program's services are made
+// with it (a test pins its own).
+const CodePage& fileNameCodePage();
+void useFileNameCodePage(const CodePage& codePage);
 
 // The path in the bytes the file system takes.
 QByteArray nativePath(const QString& path);
 // A name or path that the file system gave, as the program's text.
 QString pathFromNative(QByteArrayView bytes);
+// A path that Qt gave (a dialog's choice, the program's folder), which Qt decoded as UTF-8:
+// the same path in the program's text.
+QString pathFromQt(const QString& path);
 // Whether the file system's names are UTF-8 (else one byte is one character).
 bool nativeNamesAreUtf8();
-// Whether a name the file system gave turns into a text that names it again.
-bool nameRoundTrips(QByteArrayView bytes);
 // The path's bytes for a call that opens or creates it; fails with "Bad file name or number"
-// for a path that can name no file (the empty one).
+// for a path that can name no file (the empty one, or one holding a NUL, which would cut it).
 QByteArray openablePath(const QString& path);
+// A path as the user reads it: a byte that did not decode shows as the replacement mark.
+QString displayablePath(QString path);
 
 // True when the path's last-modification time can be read. Never fails.
 bool PathExists(const QString& path);

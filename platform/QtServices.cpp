@@ -1,9 +1,12 @@
 #include "platform/QtServices.h"
 
+#include "platform/FileSystem.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -60,21 +63,25 @@ QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
 QStringList QtFileDialogs::openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                                      bool multiSelect) {
     const QString filter = qtFilter(filters);
-    if (multiSelect)
-        return QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+    if (multiSelect) {
+        QStringList chosen = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
+        for (QString& path : chosen)
+            path = pathFromQt(path);
+        return chosen;
+    }
     const QString one = QFileDialog::getOpenFileName(owner_, title, QString(), filter);
-    return one.isEmpty() ? QStringList() : QStringList{one};
+    return one.isEmpty() ? QStringList() : QStringList{pathFromQt(one)};
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const std::vector<DialogFilter>& filters) {
     // The caller asks the overwrite question itself.
-    return QFileDialog::getSaveFileName(owner_, title, QString(), qtFilter(filters), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return pathFromQt(QFileDialog::getSaveFileName(owner_, title, QString(), qtFilter(filters),
+                                                   nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 QString QtFileDialogs::browseForFolder(const QString& prompt, const QString& initialFolder) {
-    return QFileDialog::getExistingDirectory(owner_, prompt, initialFolder,
-                                             QFileDialog::ShowDirsOnly);
+    return pathFromQt(QFileDialog::getExistingDirectory(
+        owner_, prompt, QFile::decodeName(nativePath(initialFolder)), QFileDialog::ShowDirsOnly));
 }
 
 bool QtClipboard::clear() {
@@ -114,7 +121,9 @@ void QtDesktopServices::exitProcess() {
 QtServices::QtServices()
     : services_(std::make_unique<Services>(Services{boxes_, dialogs_, clipboard_, shell_, random_,
                                                     loop_, desktop_, settings_, CodePage::system(),
-                                                    QCoreApplication::applicationDirPath()})) {}
+                                                    QCoreApplication::applicationDirPath()})) {
+    useFileNameCodePage(services_->codePage);
+}
 
 void QtServices::setOwner(QWidget* owner) {
     boxes_.setOwner(owner);

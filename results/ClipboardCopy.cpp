@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 #include "platform/ListView.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
 void CopyListToClipboard(const ListView& list, Clipboard& clipboard, EventLoop& loop) {
     if (list.itemCount() == 0)
         return;
-    const QString text = ListClipboardText(list, loop);
+    // The clipboard takes text: a byte of a name that is no text shows as the replacement mark.
+    const QString text = displayablePath(ListClipboardText(list, loop));
     ClearClipboard(clipboard);
     SetClipboardText(clipboard, text, StandardTextFormat);
 }

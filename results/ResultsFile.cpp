@@ -12,7 +12,8 @@ ResultsFile::ResultsFile(const QString& path, CodePage codePage)
 void ResultsFile::writeLine(QStringView text) {
     if (failed_ || closed_)
         return;
-    buffer_ += codePage_.encode(text);
+    // A result is a path: it goes back to its own bytes, also those that are no text.
+    buffer_ += codePage_.encodeName(text);
     buffer_ += "\r\n";
     if (buffer_.size() >= BufferLimit)
         flushBuffer();

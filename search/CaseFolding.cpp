@@ -11,6 +11,36 @@ char32_t foldCase(char32_t ch) {
     return QChar::toLower(ch);
 }
 
+QString foldText(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t lower = foldCase(QChar::surrogateToUcs4(c, text[i + 1]));
+            out += QChar(QChar::highSurrogate(lower));
+            out += QChar(QChar::lowSurrogate(lower));
+            ++i;
+            continue;
+        }
+        out += QChar(static_cast<char16_t>(foldCase(c.unicode())));
+    }
+    return out;
+}
+
+const std::vector<FoldingIntoAscii>& charactersFoldingIntoAscii() {
+    static const std::vector<FoldingIntoAscii> found = [] {
+        std::vector<FoldingIntoAscii> out;
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+            const char32_t lower = foldCase(c);
+            if (lower < 0x80)
+                out.push_back({c, static_cast<char>(lower)});
+        }
+        return out;
+    }();
+    return found;
+}
+
 bool isAscii(const char* bytes, size_t n) {
     size_t i = 0;
 #if defined(__SSE2__)

@@ -7,10 +7,22 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
-// Lower-casing for matching that ignores case: one character to one, by Unicode's simple
-// lower-case mapping, the same for the phrase and for the text.
+// Lower-casing for matching that ignores case: one whole character to one, by Unicode's simple
+// lower-case mapping (so 'İ' becomes 'i', and a letter beyond the Basic Multilingual Plane is
+// lower-cased as the one character it is). The search in every encoding and the containment
+// filters all use it, for the phrase and for the text alike.
 char32_t foldCase(char32_t ch);
+// A text lower-cased character by character.
+QString foldText(QStringView text);
+// The characters beyond ASCII that lower-case into an ASCII letter (the Kelvin sign into 'k',
+// the dotted capital I into 'i'), with the ASCII letter each gives.
+struct FoldingIntoAscii {
+    char32_t character;
+    char ascii;
+};
+const std::vector<FoldingIntoAscii>& charactersFoldingIntoAscii();
 
 // A single-byte code page's bytes grouped by the character they stand for (lower-cased when
 // ignoring case): each byte maps to the smallest byte of its group.

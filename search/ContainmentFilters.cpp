@@ -1,17 +1,20 @@
 #include "search/ContainmentFilters.h"
 
 #include "platform/ListView.h"
+#include "search/CaseFolding.h"
 
 #include <vector>
 
 namespace {
 
 void removeEntriesWhere(ListView& list, const QString& text, bool removeWhenFound) {
-    const QString lowered = text.toLower();
+    // Lower-cased as the search lower-cases, so a filter and a search agree on what a text
+    // contains.
+    const QString lowered = foldText(text);
     const int count = list.itemCount();
     std::vector<int> positions;
     for (int i = 1; i <= count; ++i) {
-        const bool found = list.itemText(i).toLower().contains(lowered);
+        const bool found = foldText(list.itemText(i)).contains(lowered);
         if (found == removeWhenFound)
             positions.push_back(i);
     }

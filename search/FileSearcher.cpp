@@ -5,17 +5,12 @@
 #include <QChar>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 // Big enough that the calls to read cost little, small enough to stay in the processor's cache.
 constexpr size_t PieceSize = 128 * 1024;
-
-char16_t foldUnit(char16_t unit) {
-    if (unit < 0x80)
-        return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
-    return static_cast<char16_t>(QChar::toLower(unit));
-}
 
 // Whether the piece holds none of the sequences, not even the start of one cut off at its end.
 bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& sequences) {
@@ -55,8 +50,10 @@ void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     codePageNeedle_ = Needle{};
     asciiPhrase_ = bytes && isAscii(bytes->constData(), static_cast<size_t>(bytes->size()));
     foldingIntoPhrase_.clear();
-    if (asciiPhrase_ && bytes->contains('k'))
-        foldingIntoPhrase_.push_back(QByteArray("\xE2\x84\xAA")); // KELVIN SIGN
+    if (asciiPhrase_ && !matchCase)
+        for (const FoldingIntoAscii& f : charactersFoldingIntoAscii())
+            if (bytes->contains(f.ascii))
+                foldingIntoPhrase_.push_back(QString::fromUcs4(&f.character, 1).toUtf8());
     if (bytes) {
         codePageNeedle_.matchable = true;
         const BytePhraseFinder::ClassTable* classes =
@@ -74,12 +71,8 @@ const FileSearcher::Needle& FileSearcher::needleFor(Encoding encoding) {
         return codePageNeedle_;
     if (!utf16Needle_) {
         // The text is turned into UTF-16 of this machine's byte order before it is searched.
-        QByteArray bytes;
-        bytes.reserve(phrase_->size() * 2);
-        for (QChar c : *phrase_) {
-            const char16_t unit = matchCase_ ? c.unicode() : foldUnit(c.unicode());
-            bytes.append(reinterpret_cast<const char*>(&unit), 2);
-        }
+        const QString text = matchCase_ ? *phrase_ : foldText(*phrase_);
+        const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         utf16Needle_ = Needle{true, BytePhraseFinder(bytes)};
     }
     return *utf16Needle_;
@@ -135,6 +128,7 @@ FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& ph
     keptInConverted_ = false;
     folder_.reset();
     hasOddByte_ = false;
+    highHalf_ = 0;
     const bool foldUtf8 = encoding == Encoding::CodePage && utf8_ && !matchCase;
 
     auto scan = [&](char* at, size_t size) {
@@ -215,13 +209,33 @@ bool FileSearcher::scanUtf16(const Needle& needle, const char* piece, size_t n, 
     char* const out = converted_.data() + headRoom_;
     const auto* in = reinterpret_cast<const uint8_t*>(piece);
     size_t written = 0;
-    auto put = [&](uint8_t a, uint8_t b) {
-        char16_t unit =
-            bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
-        if (!matchCase_)
-            unit = foldUnit(unit);
+    auto write = [&](char16_t unit) {
         std::memcpy(out + written, &unit, 2);
         written += 2;
+    };
+    auto put = [&](uint8_t a, uint8_t b) {
+        const char16_t unit =
+            bigEndian ? static_cast<char16_t>(a << 8 | b) : static_cast<char16_t>(b << 8 | a);
+        if (matchCase_) {
+            write(unit);
+            return;
+        }
+        // Ignoring case, a character beyond the Basic Multilingual Plane is lower-cased whole,
+        // as in any other encoding: its first half waits for its second, also across reads.
+        if (highHalf_ != 0) {
+            const char16_t high = std::exchange(highHalf_, char16_t(0));
+            if (QChar::isLowSurrogate(unit)) {
+                const char32_t lower = foldCase(QChar::surrogateToUcs4(high, unit));
+                write(QChar::highSurrogate(lower));
+                write(QChar::lowSurrogate(lower));
+                return;
+            }
+            write(high);
+        }
+        if (QChar::isHighSurrogate(unit))
+            highHalf_ = unit;
+        else
+            write(static_cast<char16_t>(foldCase(unit)));
     };
     size_t i = 0;
     if (hasOddByte_ && n > 0) {

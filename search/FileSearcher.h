@@ -74,4 +74,5 @@ class FileSearcher {
     Utf8CaseFolder folder_;
     uint8_t oddByte_ = 0;
     bool hasOddByte_ = false;
+    char16_t highHalf_ = 0; // UTF-16 ignoring case: a character's first half, read last
 };

@@ -1,5 +1,7 @@
 #include "platform/testing/FakeServices.h"
 
+#include "platform/FileSystem.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -116,6 +118,7 @@ void FakeServices::reopenSettings() {
 }
 
 void FakeServices::rebuild() {
+    useFileNameCodePage(CodePage::named(codePage_));
     services_ =
         std::make_unique<Services>(Services{boxes, dialogs, clipboard, shell, random, loop, desktop,
                                             *settings, CodePage::named(codePage_), programFolder_});

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString u16(const char16_t* s) {
-    return QString::fromUtf16(s);
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile f(path);
@@ -83,39 +79,44 @@ class TestDialogSources : public QObject {
         QCOMPARE(h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
     }
 
-    // Every line of the list file becomes one entry as it stands; a byte-order mark is text of
-    // the code page like any other.
+    // Every line of the list file becomes one entry as it stands, compared as the bytes it
+    // names; a byte-order mark is dropped only at the very start of a UTF-8 file.
     void listFileLinesBecomeEntries_data() {
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QByteArrayList>("entries");
         QTest::newRow("CR LF") << QByteArray("UTF-8") << QByteArray("/a 1.txt\r\nb.txt\r\n/c\r\n")
-                               << QStringList{"/a 1.txt", "b.txt", "/c"};
+                               << QByteArrayList{"/a 1.txt", "b.txt", "/c"};
         QTest::newRow("LF and a trailing LF") << QByteArray("UTF-8") << QByteArray("/a\n/b\n/c\n")
-                                              << QStringList{"/a", "/b", "/c", ""};
+                                              << QByteArrayList{"/a", "/b", "/c"};
         QTest::newRow("CR") << QByteArray("UTF-8") << QByteArray("/a\r/b\r")
-                            << QStringList{"/a", "/b"};
+                            << QByteArrayList{"/a", "/b"};
         QTest::newRow("blank line and spaces")
             << QByteArray("UTF-8") << QByteArray(" /a \r\n\r\n//b\r\n")
-            << QStringList{" /a ", "", "//b"};
-        QTest::newRow("empty file") << QByteArray("UTF-8") << QByteArray() << QStringList();
+            << QByteArrayList{" /a ", "", "//b"};
+        QTest::newRow("empty file") << QByteArray("UTF-8") << QByteArray() << QByteArrayList();
         QTest::newRow("UTF-8 mark under UTF-8")
-            << QByteArray("UTF-8") << QByteArray("\xEF\xBB\xBF/a\r\n")
-            << QStringList{u16(u"\uFEFF/a")};
+            << QByteArray("UTF-8") << QByteArray("\xEF\xBB\xBF/a\n\xEF\xBB\xBF/b\n")
+            << QByteArrayList{"/a", "\xEF\xBB\xBF/b"};
         QTest::newRow("UTF-8 mark under windows-1252")
             << QByteArray("windows-1252") << QByteArray("\xEF\xBB\xBF/a\r\n/caf\xE9\r\n")
-            << QStringList{u16(u"\u00EF\u00BB\u00BF/a"), u16(u"/café")};
+            << QByteArrayList{"\xEF\xBB\xBF/a", "/caf\xE9"};
+        QTest::newRow("not UTF-8 under UTF-8")
+            << QByteArray("UTF-8") << QByteArray("/caf\xE9\n") << QByteArrayList{"/caf\xE9"};
     }
     void listFileLinesBecomeEntries() {
         QFETCH(QByteArray, codePage);
         QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, entries);
+        QFETCH(QByteArrayList, entries);
         QTemporaryDir dir;
         FormHarness h(codePage);
         Form1& f = h.load();
         h.fakes.dialogs.openAnswers.push_back({writeFile(dir, "list.txt", bytes)});
         f.PushButton8->click();
-        QCOMPARE(itemTexts(*f.ListView1), entries);
+        QByteArrayList named;
+        for (const QString& entry : itemTexts(*f.ListView1))
+            named << CodePage::named(codePage).encodeName(entry);
+        QCOMPARE(named, entries);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
         const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened.at(0);
         QCOMPARE(d.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));

@@ -95,13 +95,22 @@ class TestEntryRules : public QObject {
         QTest::newRow("CR LF, none after the last")
             << QByteArray("a\r\nb\r\nc") << QStringList{"a", "b", "c"};
         QTest::newRow("LF with a trailing LF")
-            << QByteArray("a\nb\nc\n") << QStringList{"a", "b", "c", ""};
+            << QByteArray("a\nb\nc\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("blank line before the trailing LF")
+            << QByteArray("a\n\n") << QStringList{"a", ""};
+        QTest::newRow("byte-order mark at the start")
+            << QByteArray("\xEF\xBB\xBF"
+                          "a\n\xEF\xBB\xBF"
+                          "b")
+            << QStringList{"a", QStringView(u"\uFEFFb").toString()};
+        QTest::newRow("start of a mark only")
+            << QByteArray("\xEF\xBB") << QStringList{QString(QChar(0xDCEF)) + QChar(0xDCBB)};
         QTest::newRow("CR") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
         QTest::newRow("blank line") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
         QTest::newRow("LF before CR LF") << QByteArray("a\n\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
         QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("only LF") << QByteArray("\n") << QStringList{"", ""};
+        QTest::newRow("only LF") << QByteArray("\n") << QStringList{""};
         QTest::newRow("only CR") << QByteArray("\r") << QStringList{""};
         QTest::newRow("empty file") << QByteArray() << QStringList();
         QTest::newRow("lines as they stand") << QByteArray("  spaced  \r\nrel/a.txt\r\n/x//y\r\n")

@@ -34,6 +34,11 @@ void ProgressBar::showSoon() {
         pending_.start(static_cast<int>(ShowInterval - lastShown_.elapsed()));
 }
 
+void ProgressBar::showPending() {
+    if (pending_.isActive())
+        showNow();
+}
+
 void ProgressBar::showNow() {
     pending_.stop();
     lastShown_.start();

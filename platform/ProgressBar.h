@@ -17,6 +17,8 @@ class ProgressBar : public QProgressBar {
     void setValue(int value);
     QString barText() const { return text_; }
     void setBarText(const QString& text);
+    // Shows a value or text still waiting for its turn at once.
+    void showPending();
 
   private:
     void showSoon();

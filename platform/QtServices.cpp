@@ -25,8 +25,9 @@ MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, Ms
                     displayText(text),
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                  : QMessageBox::Ok,
-                    owner_);
-    const int r = box.exec();
+                    modality_.owner());
+    // A message box's result is the button that answered it.
+    const int r = modality_.exec(box);
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
@@ -34,10 +35,12 @@ MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, Ms
 
 QString QtMessageBoxes::inputBox(const QString& prompt, const QString& caption,
                                  const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner_, caption, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(modality_.owner());
+    box.setWindowTitle(caption);
+    box.setLabelText(displayText(prompt));
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    return modality_.exec(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
@@ -59,22 +62,31 @@ QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
 
 QStringList QtFileDialogs::openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                                      bool multiSelect) {
-    const QString filter = qtFilter(filters);
-    if (multiSelect)
-        return QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
-    const QString one = QFileDialog::getOpenFileName(owner_, title, QString(), filter);
-    return one.isEmpty() ? QStringList() : QStringList{one};
+    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    dialog.setFileMode(multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const std::vector<DialogFilter>& filters) {
+    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks the overwrite question itself.
-    return QFileDialog::getSaveFileName(owner_, title, QString(), qtFilter(filters), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtFileDialogs::browseForFolder(const QString& prompt, const QString& initialFolder) {
-    return QFileDialog::getExistingDirectory(owner_, prompt, initialFolder,
-                                             QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(modality_.owner(), prompt, initialFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 bool QtClipboard::clear() {
@@ -112,11 +124,6 @@ void QtDesktopServices::exitProcess() {
 }
 
 QtServices::QtServices()
-    : services_(std::make_unique<Services>(Services{boxes_, dialogs_, clipboard_, shell_, random_,
-                                                    loop_, desktop_, settings_, CodePage::system(),
-                                                    QCoreApplication::applicationDirPath()})) {}
-
-void QtServices::setOwner(QWidget* owner) {
-    boxes_.setOwner(owner);
-    dialogs_.setOwner(owner);
-}
+    : services_(std::make_unique<Services>(
+          Services{boxes_, dialogs_, modality_, clipboard_, shell_, random_, loop_, desktop_,
+                   settings_, CodePage::system(), QCoreApplication::applicationDirPath()})) {}

@@ -64,7 +64,8 @@ report=$(wait_message_box "Application Error")
 xdotool windowmove "$report" 0 0
 wait_idle
 click_start                                     # the button reads "Stop"
-press_in "$report" Return
+# The click went to the window, but the keyboard stays with the report: Enter answers it.
+xdotool key --clearmodifiers Return
 wait_window_gone "$report"
 further=0
 while read -r id caption < <(next_box); do

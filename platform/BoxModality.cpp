@@ -43,10 +43,6 @@ bool isMouse(QEvent::Type type) {
            type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
 }
 
-bool isDrag(QEvent::Type type) {
-    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
-}
-
 } // namespace
 
 BoxModality::Owner::Owner(BoxModality& modality, QWidget& window,
@@ -119,12 +115,8 @@ bool BoxModality::eventFilter(QObject* watched, QEvent* event) {
         keepFocusInBox();
         return false;
     }
-    if (!isUserInput(event->type()) || target.window() != owner_ || letsThrough(target, *event))
-        return false;
-    // A drop that is not accepted is refused; the source keeps its data.
-    if (isDrag(event->type()))
-        event->ignore();
-    return true;
+    // A drag that no one accepts is refused: the source keeps its data.
+    return isUserInput(event->type()) && target.window() == owner_ && !letsThrough(target, *event);
 }
 
 bool BoxModality::letsThrough(QWidget& target, const QEvent& event) {

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -17,6 +20,7 @@ class Window : public QWidget {
   public:
     Window() {
         resize(300, 200);
+        setAcceptDrops(true);
         stop.setGeometry(10, 10, 100, 30);
         other.setGeometry(10, 60, 100, 30);
         connect(&stop, &QPushButton::clicked, this, [this] { ++stops; });
@@ -28,8 +32,13 @@ class Window : public QWidget {
     int others = 0;
     int closes = 0;
     int activations = 0;
+    int drags = 0;
 
   protected:
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        ++drags;
+        event->acceptProposedAction();
+    }
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::ActivationChange && isActiveWindow())
             ++activations;
@@ -55,11 +64,12 @@ struct WhileUp {
     bool overWindow = false;
     bool focusInBox = false;
     bool focusCameBack = false;
+    bool dropAccepted = true;
 };
 
-// Acts as the user once the box is up: clicks both buttons and types at the window, asks it to
-// close, activates it as a click would, then answers the box with keys at whatever has the
-// keyboard focus.
+// Acts as the user once the box is up: clicks both buttons, types at the window and drags files
+// onto it, asks it to close, activates it as a click would, then answers the box with keys at
+// whatever has the keyboard focus.
 WhileUp actWhileUp(Window& window, const QString& typed, Qt::Key answer) {
     WhileUp seen;
     seen.box = shownDialog();
@@ -72,6 +82,11 @@ WhileUp actWhileUp(Window& window, const QString& typed, Qt::Key answer) {
     QTest::mouseClick(&window.other, Qt::LeftButton);
     QTest::mouseClick(&window.stop, Qt::LeftButton);
     QTest::keyClick(&window.other, Qt::Key_Space);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QDir::tempPath())});
+    QDragEnterEvent drag(QPoint(150, 150), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drag);
+    seen.dropAccepted = drag.isAccepted();
     window.close();
     const int activations = window.activations;
     window.activateWindow();
@@ -152,6 +167,8 @@ class TestBoxModality : public QObject {
             QVERIFY2(seen.focusCameBack, c.kind);
             QCOMPARE(window.others, 0);
             QCOMPARE(window.stops, 0);
+            QCOMPARE(window.drags, 0);
+            QVERIFY2(!seen.dropAccepted, c.kind);
             QCOMPARE(window.closes, 1);
             QCOMPARE(answer, c.expected);
             // Once the box is gone the window has the keyboard and takes clicks again.

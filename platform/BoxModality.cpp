@@ -115,7 +115,7 @@ bool BoxModality::eventFilter(QObject* watched, QEvent* event) {
         keepFocusInBox();
         return false;
     }
-    // A drag that no one accepts is refused: the source keeps its data.
+    // A drag held back stays unaccepted, so the drop is refused and its source keeps its data.
     return isUserInput(event->type()) && target.window() == owner_ && !letsThrough(target, *event);
 }
 

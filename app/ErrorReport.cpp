@@ -1,5 +1,7 @@
 #include "app/ErrorReport.h"
 
+#include <optional>
+
 const QString ErrorReport::SupportAddress = QStringLiteral("support@quillmark.example");
 
 QString ErrorReport::text(const QString& description, const QString& location, int line) {
@@ -9,6 +11,9 @@ QString ErrorReport::text(const QString& description, const QString& location, i
 }
 
 void ErrorReport::show(const QString& description, const QString& location, int line) {
+    std::optional<BoxModality::LetClicksThrough> letThrough;
+    if (modality_)
+        letThrough.emplace(*modality_, through_);
     boxes_.messageBox(text(description, location, line), MsgButtons::Ok, MsgIcon::Warning,
                       QStringLiteral("Application Error"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BoxModality.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PlatformError.h"
 
@@ -14,12 +15,18 @@ class ErrorReport {
     static const QString SupportAddress;
 
     explicit ErrorReport(MessageBoxes& boxes) : boxes_(boxes) {}
+    // A report during which a control of the window still takes clicks: a long operation's own
+    // button can end it from its first report.
+    ErrorReport(MessageBoxes& boxes, BoxModality& modality, ClickThrough through)
+        : boxes_(boxes), modality_(&modality), through_(std::move(through)) {}
 
     static QString text(const QString& description, const QString& location, int line);
     void show(const QString& description, const QString& location, int line);
 
   private:
     MessageBoxes& boxes_;
+    BoxModality* modality_ = nullptr;
+    ClickThrough through_;
 };
 
 // The location text of a handler of the main window ("in Vantorel2021/08/31.Form1.X ").

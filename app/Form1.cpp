@@ -78,7 +78,7 @@ Form1::Form1(Services& services, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       CommonDialog1(services.dialogs), services_(services), report_(services.boxes),
-      pointer_(*this) {
+      pointer_(*this), boxOwner_(services.modality, *this, [this] { showLatestState(); }) {
     buildLayout();
     connectEvents();
 }
@@ -208,6 +208,15 @@ void Form1::showCentered() {
         move(frame.topLeft());
     }
     show();
+}
+
+void Form1::showLatestState() {
+    // The progress bar and the lists show changes at most every few milliseconds; a box that
+    // stands over the window must see them caught up, so that the user can tell which file it is
+    // about.
+    ProgressBar1->showPending();
+    ListView1->model().flush();
+    ListView2->model().flush();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

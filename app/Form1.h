@@ -107,9 +107,12 @@ class Form1 : public QWidget {
     void applySkin();
     void loadHandPointer();
     void maybeOpenMakerWebSite();
+    void showLatestState();
 
     Services& services_;
     ErrorReport report_;
     MousePointer pointer_;
     QString applicationTitle_;
+    // Last, so that no box stands over the window once its controls are gone.
+    BoxModality::Owner boxOwner_;
 };

@@ -9,7 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QtServices services;
     Form1 form(services.services());
-    services.setOwner(&form);
     form.Form_Load();
     form.showCentered();
     return app.exec();

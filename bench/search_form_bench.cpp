@@ -38,9 +38,16 @@ int main(int argc, char** argv) {
     // The boxes are answered by the doubles; yielding is the program's own.
     FakeServices fakes("UTF-8");
     QtEventLoop loop;
-    Services services{fakes.boxes,          fakes.dialogs,   fakes.clipboard,
-                      fakes.shell,          fakes.random,    loop,
-                      fakes.desktop,        *fakes.settings, CodePage::named("UTF-8"),
+    Services services{fakes.boxes,
+                      fakes.dialogs,
+                      fakes.modality,
+                      fakes.clipboard,
+                      fakes.shell,
+                      fakes.random,
+                      loop,
+                      fakes.desktop,
+                      *fakes.settings,
+                      CodePage::named("UTF-8"),
                       fakes.programFolder()};
     Form1 form(services);
     form.Form_Load();

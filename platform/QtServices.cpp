@@ -14,11 +14,12 @@
 #include <cstdlib>
 
 namespace {
-// The program's texts break lines with carriage returns.
+// The program's texts break lines with carriage returns; a path's bytes that are no text show as
+// the replacement mark.
 QString displayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return displayablePath(std::move(text));
 }
 } // namespace
 
@@ -28,8 +29,9 @@ MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, Ms
                     displayText(text),
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                  : QMessageBox::Ok,
-                    owner_);
-    const int r = box.exec();
+                    modality_.owner());
+    // A message box's result is the button that answered it.
+    const int r = modality_.exec(box);
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
@@ -37,10 +39,12 @@ MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, Ms
 
 QString QtMessageBoxes::inputBox(const QString& prompt, const QString& caption,
                                  const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner_, caption, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(modality_.owner());
+    box.setWindowTitle(caption);
+    box.setLabelText(displayText(prompt));
+    box.setTextEchoMode(QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    return modality_.exec(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
@@ -62,26 +66,34 @@ QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
 
 QStringList QtFileDialogs::openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                                      bool multiSelect) {
-    const QString filter = qtFilter(filters);
-    if (multiSelect) {
-        QStringList chosen = QFileDialog::getOpenFileNames(owner_, title, QString(), filter);
-        for (QString& path : chosen)
-            path = pathFromQt(path);
-        return chosen;
-    }
-    const QString one = QFileDialog::getOpenFileName(owner_, title, QString(), filter);
-    return one.isEmpty() ? QStringList() : QStringList{pathFromQt(one)};
+    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    dialog.setFileMode(multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    QStringList chosen = dialog.selectedFiles();
+    for (QString& path : chosen)
+        path = pathFromQt(path);
+    return chosen;
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const std::vector<DialogFilter>& filters) {
+    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks the overwrite question itself.
-    return pathFromQt(QFileDialog::getSaveFileName(owner_, title, QString(), qtFilter(filters),
-                                                   nullptr, QFileDialog::DontConfirmOverwrite));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    return pathFromQt(dialog.selectedFiles().value(0));
 }
 
 QString QtFileDialogs::browseForFolder(const QString& prompt, const QString& initialFolder) {
-    return pathFromQt(QFileDialog::getExistingDirectory(
-        owner_, prompt, QFile::decodeName(nativePath(initialFolder)), QFileDialog::ShowDirsOnly));
+    QFileDialog dialog(modality_.owner(), prompt, QFile::decodeName(nativePath(initialFolder)));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (modality_.exec(dialog) != QDialog::Accepted)
+        return {};
+    return pathFromQt(dialog.selectedFiles().value(0));
 }
 
 bool QtClipboard::clear() {
@@ -119,13 +131,8 @@ void QtDesktopServices::exitProcess() {
 }
 
 QtServices::QtServices()
-    : services_(std::make_unique<Services>(Services{boxes_, dialogs_, clipboard_, shell_, random_,
-                                                    loop_, desktop_, settings_, CodePage::system(),
-                                                    QCoreApplication::applicationDirPath()})) {
+    : services_(std::make_unique<Services>(
+          Services{boxes_, dialogs_, modality_, clipboard_, shell_, random_, loop_, desktop_,
+                   settings_, CodePage::system(), QCoreApplication::applicationDirPath()})) {
     useFileNameCodePage(services_->codePage);
-}
-
-void QtServices::setOwner(QWidget* owner) {
-    boxes_.setOwner(owner);
-    dialogs_.setOwner(owner);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BoxModality.h"
 #include "platform/Services.h"
 
 #include <QElapsedTimer>
@@ -11,29 +12,29 @@
 
 class QtMessageBoxes : public MessageBoxes {
   public:
+    explicit QtMessageBoxes(BoxModality& modality) : modality_(modality) {}
     MsgAnswer messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& caption) override;
     QString inputBox(const QString& prompt, const QString& caption,
                      const QString& defaultText) override;
-    void setOwner(QWidget* owner) { owner_ = owner; }
 
   private:
-    QWidget* owner_ = nullptr;
+    BoxModality& modality_;
 };
 
 class QtFileDialogs : public FileDialogs {
   public:
+    explicit QtFileDialogs(BoxModality& modality) : modality_(modality) {}
     QStringList openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                           bool multiSelect) override;
     QString saveFile(const QString& title, const std::vector<DialogFilter>& filters) override;
     QString browseForFolder(const QString& prompt, const QString& initialFolder) override;
-    void setOwner(QWidget* owner) { owner_ = owner; }
 
     // "Text Files (*.txt)" + "*.txt" as Qt's name filter; "*.*" means every file, as users expect.
     static QString qtFilter(const std::vector<DialogFilter>& filters);
 
   private:
-    QWidget* owner_ = nullptr;
+    BoxModality& modality_;
 };
 
 class QtClipboard : public Clipboard {
@@ -77,11 +78,11 @@ class QtServices {
   public:
     QtServices();
     Services& services() { return *services_; }
-    void setOwner(QWidget* owner);
 
   private:
-    QtMessageBoxes boxes_;
-    QtFileDialogs dialogs_;
+    BoxModality modality_;
+    QtMessageBoxes boxes_{modality_};
+    QtFileDialogs dialogs_{modality_};
     QtClipboard clipboard_;
     QtShell shell_;
     StdRandomSource random_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BoxModality.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/DesktopServices.h"
@@ -17,6 +18,8 @@
 struct Services {
     MessageBoxes& boxes;
     FileDialogs& dialogs;
+    // How the boxes and dialogs above hold the main window while they are up.
+    BoxModality& modality;
     Clipboard& clipboard;
     Shell& shell;
     RandomSource& random;

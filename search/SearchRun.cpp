@@ -77,6 +77,10 @@ void runOverInputList(SearchRunWindow& w) {
 
 } // namespace
 
+bool clickStopsSearch(const PushButton& startButton) {
+    return startButton.caption() == StopCaption;
+}
+
 QString trimSpaces(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -90,7 +94,7 @@ QString trimSpaces(const QString& text) {
 void StartOrStopSearch(SearchRunWindow& w) {
     auto& g = w.guarded;
     bool stopping = false;
-    g(100, [&] { stopping = w.startButton.caption() == StopCaption; });
+    g(100, [&] { stopping = clickStopsSearch(w.startButton); });
     if (stopping) {
         g(172, [&] { w.startButton.setCaption(w.savedStartCaption); });
         g(174, [&] { w.stopRequested = true; });

@@ -51,6 +51,10 @@ struct SearchRunWindow {
 // asks it to stop at the next file. Every file that lacks the phrase is appended to the results.
 void StartOrStopSearch(SearchRunWindow& window);
 
+// Whether a click on the start button now asks the running search to stop: the button reads
+// "Stop" exactly while a run goes on and no stop has been asked for.
+bool clickStopsSearch(const PushButton& startButton);
+
 // The phrase box's text without the spaces around it (other blanks stay): empty when there is
 // nothing to search for.
 QString trimSpaces(const QString& text);

@@ -4,9 +4,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <optional>
+
+namespace {
+// A double's box holds the window as a real one does while it is "open".
+class OpenBox {
+  public:
+    explicit OpenBox(BoxModality* modality) {
+        if (modality)
+            up_.emplace(*modality);
+    }
+
+  private:
+    std::optional<BoxModality::Box> up_;
+};
+} // namespace
 
 MsgAnswer FakeMessageBoxes::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                                        const QString& caption) {
+    const OpenBox open(modality);
     shown.push_back({text, buttons, icon, caption});
     if (onShow)
         onShow(shown.back());
@@ -21,6 +37,7 @@ MsgAnswer FakeMessageBoxes::messageBox(const QString& text, MsgButtons buttons, 
 
 QString FakeMessageBoxes::inputBox(const QString& prompt, const QString& caption,
                                    const QString& defaultText) {
+    const OpenBox open(modality);
     inputBoxes.push_back({prompt, caption, defaultText});
     if (inputs.empty())
         return {};
@@ -38,6 +55,7 @@ QStringList FakeMessageBoxes::texts() const {
 
 QStringList FakeFileDialogs::openFiles(const QString& title,
                                        const std::vector<DialogFilter>& filters, bool multiSelect) {
+    const OpenBox open(modality);
     opened.push_back({QStringLiteral("open"), title, filters, multiSelect, {}});
     if (openAnswers.empty())
         return {};
@@ -47,6 +65,7 @@ QStringList FakeFileDialogs::openFiles(const QString& title,
 }
 
 QString FakeFileDialogs::saveFile(const QString& title, const std::vector<DialogFilter>& filters) {
+    const OpenBox open(modality);
     opened.push_back({QStringLiteral("save"), title, filters, false, {}});
     if (saveAnswers.empty())
         return {};
@@ -56,6 +75,7 @@ QString FakeFileDialogs::saveFile(const QString& title, const std::vector<Dialog
 }
 
 QString FakeFileDialogs::browseForFolder(const QString& prompt, const QString& initialFolder) {
+    const OpenBox open(modality);
     opened.push_back({QStringLiteral("folder"), prompt, {}, false, initialFolder});
     if (folderAnswers.empty())
         return {};
@@ -106,6 +126,8 @@ void FakeDesktopServices::exitProcess() {
 }
 
 FakeServices::FakeServices(const QByteArray& codePage) : codePage_(codePage) {
+    boxes.modality = &modality;
+    dialogs.modality = &modality;
     programFolder_ = dir_.path() + QStringLiteral("/program");
     QDir().mkpath(programFolder_);
     settings = std::make_unique<SettingsStore>(dir_.path() + QStringLiteral("/settings.ini"));
@@ -119,7 +141,7 @@ void FakeServices::reopenSettings() {
 
 void FakeServices::rebuild() {
     useFileNameCodePage(CodePage::named(codePage_));
-    services_ =
-        std::make_unique<Services>(Services{boxes, dialogs, clipboard, shell, random, loop, desktop,
-                                            *settings, CodePage::named(codePage_), programFolder_});
+    services_ = std::make_unique<Services>(Services{boxes, dialogs, modality, clipboard, shell,
+                                                    random, loop, desktop, *settings,
+                                                    CodePage::named(codePage_), programFolder_});
 }

@@ -37,6 +37,9 @@ class FakeMessageBoxes : public MessageBoxes {
     std::deque<QString> inputs;
     // Runs while a box is open, as if the user acted behind it (index of the box from 0).
     std::function<void(const ShownBox&)> onShow;
+    // The modality a box holds the main window under while it is open, as a real box does;
+    // none for boxes used on their own.
+    BoxModality* modality = nullptr;
 
     std::vector<ShownBox> shown;
     std::vector<ShownInputBox> inputBoxes;
@@ -53,6 +56,8 @@ class FakeFileDialogs : public FileDialogs {
     std::deque<QStringList> openAnswers; // empty list: Cancel
     std::deque<QString> saveAnswers;     // empty: Cancel
     std::deque<QString> folderAnswers;   // empty: Cancel
+    // As for the message boxes.
+    BoxModality* modality = nullptr;
 
     struct Opened {
         QString kind;
@@ -119,6 +124,7 @@ class FakeServices {
     // A fresh settings store over the same file, as a second start of the program sees it.
     void reopenSettings();
 
+    BoxModality modality;
     FakeMessageBoxes boxes;
     FakeFileDialogs dialogs;
     FakeClipboard clipboard;

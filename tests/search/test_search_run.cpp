@@ -240,6 +240,64 @@ class TestSearchRun : public QObject {
         QVERIFY(s.h.fakes.boxes.shown[0].text.contains("Form1.PushButton1_Click"));
     }
 
+    // A run over many files that cannot be read brings a report for each. Behind the first one
+    // the window takes only a click on "Stop": the run ends once that report is answered, and
+    // neither another button nor a second click on the start button reaches the window.
+    void stopClickedDuringAReportEndsTheRunAfterIt() {
+        SearchHarness s;
+        QStringList missing;
+        for (int i = 1; i <= 50; ++i)
+            missing << s.files.path(QString("missing-%1.txt").arg(i));
+        s.list(missing);
+        s.f.ListView2->addItem("kept");
+        s.h.fakes.boxes.onShow = [&](const ShownBox&) {
+            QTest::mouseClick(s.f.PushButton6, Qt::LeftButton); // "Clear Results"
+            QTest::mouseClick(s.f.PushButton1, Qt::LeftButton);
+            QTest::mouseClick(s.f.PushButton1, Qt::LeftButton);
+        };
+        s.run("word");
+        QCOMPARE(s.reports(), QStringList{"File not found @130"});
+        QCOMPARE(s.messages().size(), 2);
+        QCOMPARE(s.messages().last(), QStringLiteral("Done."));
+        QCOMPARE(s.h.fakes.loop.yields, 2);
+        QCOMPARE(s.results(), QStringList{"kept"});
+        s.expectIdle();
+    }
+
+    void closingTheWindowDuringAReportEndsTheProgram() {
+        SearchHarness s;
+        s.list({s.files.path("missing-1.txt"), s.files.path("missing-2.txt")});
+        s.h.fakes.boxes.onShow = [&](const ShownBox&) { s.f.close(); };
+        s.f.Text1->setPlainText("word");
+        bool exited = false;
+        try {
+            s.f.PushButton1_Click();
+        } catch (const ProcessExited&) {
+            exited = true;
+        }
+        QVERIFY(exited);
+        QCOMPARE(s.reports().size(), 1);
+    }
+
+    // The progress bar and the lists show their changes at most every few milliseconds; a box
+    // sees them caught up, so that the user can tell which file a report is about.
+    void theWindowShowsItsLatestStateBehindEveryBox() {
+        SearchHarness s;
+        s.h.fakes.loop.processQtEvents = false; // nothing else catches the displays up
+        const QString missing = s.files.path("missing.txt");
+        s.list({s.file("a.txt", "lacks it"), s.file("b.txt", "lacks it"), missing});
+        QStringList bar;
+        QList<int> rows;
+        s.h.fakes.boxes.onShow = [&](const ShownBox&) {
+            bar << s.f.ProgressBar1->format() + " " +
+                       QString::number(s.f.ProgressBar1->QProgressBar::value());
+            rows << s.f.ListView1->model().rowCount() << s.f.ListView2->model().rowCount();
+        };
+        s.run("word");
+        QCOMPARE(bar, (QStringList{"Processing: missing.txt 100", "Progress Bar 0"}));
+        QCOMPARE(rows, (QList<int>{3, 2, 3, 2}));
+    }
+
     void entriesRemovedDuringTheRunEndIt() {
         SearchHarness s;
         const QString a = s.file("a.txt", "lacks it");

@@ -8,7 +8,11 @@
 #endif
 
 char32_t foldCase(char32_t ch) {
-    return QChar::toLower(ch);
+    // Qt leaves the one letter whose full lower case takes two characters (U+0130, the dotted
+    // capital I, whose full mapping is "i" and a combining dot) as it is; its simple mapping,
+    // which every other letter follows here, is a plain 'i'.
+    constexpr char32_t DottedCapitalI = 0x130;
+    return ch == DottedCapitalI ? U'i' : QChar::toLower(ch);
 }
 
 QString foldText(QStringView text) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 // Lower-casing for matching that ignores case: one whole character to one, by Unicode's simple
-// lower-case mapping (so 'İ' becomes 'i', and a letter beyond the Basic Multilingual Plane is
-// lower-cased as the one character it is). The search in every encoding and the containment
-// filters all use it, for the phrase and for the text alike.
+// lower-case mapping, as the system's UTF-8 locales have it (so 'İ' becomes 'i', and a letter
+// beyond the Basic Multilingual Plane is lower-cased as the one character it is). The search in
+// every encoding and the containment filters all use it, for the phrase and for the text alike.
 char32_t foldCase(char32_t ch);
 // A text lower-cased character by character.
 QString foldText(QStringView text);

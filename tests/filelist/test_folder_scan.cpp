@@ -66,18 +66,25 @@ class TestFolderScan : public QObject {
     void theExtensionIsUsedAsTyped_data() {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("*") << "*" << QStringList{"a.txt", "b.doc", "c..txt", "noext"};
+        QTest::newRow("*") << "*" << QStringList{"a.txt", "b.doc", "c..txt", "noext",   "x.1",
+                                                 "x.[1]", "y.\\q", "y.q",    "z.\u00e9"};
         QTest::newRow("txt") << "txt" << QStringList{"a.txt", "c..txt"};
         QTest::newRow(".txt") << ".txt" << QStringList{"c..txt"};
         QTest::newRow("wildcard inside") << "t?t" << QStringList{"a.txt", "c..txt"};
         QTest::newRow("nothing matches") << "pdf" << QStringList();
+        // Only '*' and '?' are wildcards: brackets and backslashes stand for themselves.
+        QTest::newRow("brackets") << "[1]" << QStringList{"x.[1]"};
+        QTest::newRow("backslash") << "\\q" << QStringList{"y.\\q"};
+        QTest::newRow("question mark takes one character")
+            << "?" << QStringList{"x.1", "y.q", "z.\u00e9"};
     }
     void theExtensionIsUsedAsTyped() {
         QFETCH(QString, extension);
         QFETCH(QStringList, names);
         QTemporaryDir dir;
-        for (const char* file : {"noext", "c..txt", "b.doc", "a.txt"})
-            put(dir.filePath(QString::fromLatin1(file)));
+        for (const char* file :
+             {"noext", "c..txt", "b.doc", "a.txt", "x.1", "x.[1]", "y.q", "y.\\q", "z.\xc3\xa9"})
+            put(dir.filePath(QString::fromUtf8(file)));
         FormHarness h;
         Form1& f = h.load();
         answer(h, extension, dir.path());
@@ -105,6 +112,27 @@ class TestFolderScan : public QObject {
                  QStringList({".h.txt", "B.txt", "b.txt", "ln.txt", "~x.txt"}));
         QCOMPARE(GetFiles(dir.path(), "?.txt"), QStringList({"B.txt", "b.txt"}));
         QCOMPARE(GetFiles(dir.filePath("missing"), "*.*"), QStringList());
+    }
+
+    // A folder that can be listed but not entered: its names are there, but FileExists cannot
+    // look any of them up, so the scan takes none of them.
+    void aFolderThatCannotBeEnteredGivesNoFiles() {
+        QTemporaryDir dir;
+        QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0);
+        put(dir.filePath("listonly/a.txt"));
+        put(dir.filePath("b.txt"));
+        QVERIFY(::chmod(qPrintable(dir.filePath("listonly")), 0744) == 0);
+        FormHarness h;
+        Form1& f = h.load();
+        answer(h, "txt", dir.path());
+        {
+            OrdinaryUser user;
+            QVERIFY(!FileExists(dir.filePath("listonly/a.txt")));
+            f.PushButton3->click();
+            QCOMPARE(GetFiles(dir.filePath("listonly"), "*.*"), QStringList());
+        }
+        QVERIFY(::chmod(qPrintable(dir.filePath("listonly")), 0755) == 0);
+        QCOMPARE(itemTexts(*f.ListView1), QStringList{dir.filePath("b.txt")});
     }
 
     void theDialogsRememberTheExtensionAndTheFolder() {

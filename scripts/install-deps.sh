@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
-          fonts-liberation fontconfig xvfb xauth xdotool xclip imagemagick "$@")
+          fonts-liberation fontconfig xvfb xauth xdotool xclip imagemagick locales "$@")
 
 missing=()
 for p in "${packages[@]}"; do

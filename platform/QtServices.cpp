@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/DisplayText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -11,11 +13,12 @@
 #include <cstdlib>
 
 namespace {
-// The program's texts break lines with carriage returns.
+// The program's texts break lines with carriage returns. A line that names an absurdly long
+// path is shown by its beginning: the box would lay it all out, and no one reads it.
 QString displayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return displayLines(text);
 }
 } // namespace
 

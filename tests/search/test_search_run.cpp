@@ -1,4 +1,5 @@
 #include "SearchFixture.h"
+#include "platform/DisplayText.h"
 #include "search/FileNamePart.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
@@ -189,6 +190,26 @@ class TestSearchRun : public QObject {
                                            "File not found @130"}));
         QCOMPARE(s.messages().last(), QStringLiteral("Done."));
         QVERIFY(s.h.fakes.boxes.shown[0].text.contains("Form1.PushButton1_Click"));
+    }
+
+    // An entry far longer than any path: the bar keeps its whole text but shows the beginning,
+    // and the entry is reported as a bad name.
+    void anEntryLongerThanAnyPathIsReported() {
+        SearchHarness s;
+        const QString name(1'000'000, QLatin1Char('n'));
+        s.list({s.files.path(name)});
+        QString barText;
+        QString shown;
+        s.h.fakes.loop.onYield = [&](int) {
+            barText = s.f.ProgressBar1->barText();
+            QTest::qWait(2 * ProgressBar::ShowInterval); // the bar shows its latest text
+            shown = s.f.ProgressBar1->format();
+        };
+        s.run("word");
+        QCOMPARE(barText, "Processing: " + name);
+        QCOMPARE(shown, ("Processing: " + name).left(DisplayLength) + QChar(0x2026));
+        QCOMPARE(s.reports(), QStringList{"Bad file name or number @130"});
+        QVERIFY(s.results().isEmpty());
     }
 
     void entriesRemovedDuringTheRunEndIt() {

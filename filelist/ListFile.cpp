@@ -30,9 +30,9 @@ PlatformError accessError() {
             PlatformError::describe(PlatformError::PathFileAccessError)};
 }
 
-// Opens an ordinary file for reading; a pipe is opened without waiting for a writer so that it
-// can be refused rather than block the window.
-void openForReading(const QString& path, FileDescriptor& file) {
+// Opens an ordinary file for reading and gives its size; a pipe is opened without waiting for a
+// writer so that it can be refused rather than block the window.
+qsizetype openForReading(const QString& path, FileDescriptor& file) {
     file.fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0)
         throw PlatformError::fromErrno(errno);
@@ -41,6 +41,7 @@ void openForReading(const QString& path, FileDescriptor& file) {
         throw PlatformError::fromErrno(errno);
     if (!S_ISREG(st.st_mode))
         throw accessError();
+    return static_cast<qsizetype>(st.st_size);
 }
 
 qsizetype readSome(int fd, char* into, qsizetype size) {
@@ -69,6 +70,8 @@ void ListFileLines::feed(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
     empty_ = false;
+    const qsizetype left = expected_ - fed_; // this piece included
+    fed_ += bytes.size();
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     if (afterCr_ && *p == '\n')
@@ -79,6 +82,12 @@ void ListFileLines::feed(QByteArrayView bytes) {
         while (q < end && *q != '\r' && *q != '\n')
             ++q;
         if (q == end) {
+            // A line that runs through a whole piece is long: it is given room for the rest of
+            // the file at once. Grown step by step, its buffer would take fresh pages for about
+            // twice its length, and on a line of many megabytes they cost more than the reading.
+            const qsizetype room = partial_.size() + left;
+            if (p == bytes.data() && room > partial_.capacity())
+                partial_.reserve(room);
             partial_.append(p, q - p);
             lastEndCr_ = false;
             return;
@@ -120,11 +129,10 @@ void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
         boxes.messageBox(QStringLiteral("File not found"), MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
-    ListFileLines lines(codePage);
+    FileDescriptor file;
+    ListFileLines lines(codePage, openForReading(path, file));
     // The lines read before a failure stay in the list.
     const RowsAppendedOnExit appendOnExit(list, lines.lines());
-    FileDescriptor file;
-    openForReading(path, file);
     QByteArray buffer(kReadSize, Qt::Uninitialized);
     while (const qsizetype n = readSome(file.fd, buffer.data(), buffer.size()))
         lines.feed(QByteArrayView(buffer.constData(), n));

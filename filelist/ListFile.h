@@ -18,7 +18,9 @@ class MessageBoxes;
 // Splits a list file's bytes into its lines, fed in pieces of any size.
 class ListFileLines {
   public:
-    explicit ListFileLines(const CodePage& codePage) : codePage_(codePage) {}
+    // expectedBytes: the size of the whole file, when it is known.
+    explicit ListFileLines(const CodePage& codePage, qsizetype expectedBytes = 0)
+        : codePage_(codePage), expected_(expectedBytes) {}
 
     void feed(QByteArrayView bytes);
     // The end of the file: the last line, when it is one.
@@ -31,7 +33,9 @@ class ListFileLines {
 
     const CodePage& codePage_;
     QStringList lines_;
-    QByteArray partial_;   // the bytes of the line that the last piece left open
+    QByteArray partial_; // the bytes of the line that the last piece left open
+    qsizetype expected_;
+    qsizetype fed_ = 0;
     bool afterCr_ = false; // the last byte fed was a CR, so an LF next belongs to it
     bool lastEndCr_ = false;
     bool empty_ = true;

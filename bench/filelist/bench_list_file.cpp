@@ -76,11 +76,14 @@ int benchLines(int lines) {
 
     BenchWindow w;
     int rows = 0;
-    const double ms = medianMs(5, [&] {
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
         w.form.ListView1->clearItems();
-        loadMs(w, list);
+        runs.push_back(loadMs(w, list));
         rows = w.form.ListView1->itemCount();
-    });
+    }
+    std::sort(runs.begin(), runs.end());
+    const double ms = runs[runs.size() / 2];
     std::printf("wc -l: %8.1f ms\n", wcMs);
     std::printf("list file load (%d rows): %8.1f ms (under 1000), peak RSS %.0f MB\n", rows, ms,
                 peakRssMb());

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdio>
@@ -38,14 +37,25 @@ void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QCoreApplication::sendEvent(target, &up);
 }
 
-// Pastes the phrase into the emptied box, then types in the middle of it: the median
-// milliseconds of a key press (a letter, then a backspace, alternately) until the box is painted.
-double keystrokeMs(Form1& form, const QString& phrase, int keys) {
-    QPlainTextEdit& box = *form.Text1;
+struct Typing {
+    double pasteMs = 0;
+    double keyMs = -1; // the median; -1 when the box's text came out wrong
+};
+
+// Pastes the phrase into the emptied box and types in the middle of it, each until the box is
+// painted: a letter, then a backspace, alternately.
+Typing typeInto(Form1& form, const QString& phrase, int keys) {
+    TextBox& box = *form.Text1;
     box.clear();
     box.setFocus();
     QGuiApplication::clipboard()->setText(phrase);
+    QElapsedTimer pasting;
+    pasting.start();
     press(&box, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    box.viewport()->repaint();
+    Typing typing;
+    typing.pasteMs = static_cast<double>(pasting.nsecsElapsed()) / 1e6;
     QTextCursor cursor = box.textCursor();
     cursor.setPosition(box.document()->characterCount() / 2);
     box.setTextCursor(cursor);
@@ -65,7 +75,9 @@ double keystrokeMs(Form1& form, const QString& phrase, int keys) {
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return box.toPlainText() == phrase ? ms[ms.size() / 2] : -1;
+    if (box.text() == phrase)
+        typing.keyMs = ms[ms.size() / 2];
+    return typing;
 }
 
 } // namespace
@@ -80,10 +92,13 @@ int main(int argc, char** argv) {
     form.show();
     QCoreApplication::processEvents();
 
-    const double paragraph = keystrokeMs(form, phraseOf(length, QLatin1Char(' ')), 20);
-    const double lines = keystrokeMs(form, phraseOf(length, QLatin1Char('\n')), 20);
-    std::printf("keystroke in a phrase box of %lld characters: one paragraph %.1f ms, "
-                "lines of 12 words %.1f ms\n",
-                static_cast<long long>(length), paragraph, lines);
-    return paragraph >= 0 && lines >= 0 ? 0 : 1;
+    const Typing paragraph = typeInto(form, phraseOf(length, QLatin1Char(' ')), 20);
+    const Typing lines = typeInto(form, phraseOf(length, QLatin1Char('\n')), 20);
+    std::printf("phrase box of %lld characters, one paragraph: pasted in %.1f ms, "
+                "a key %.1f ms\n",
+                static_cast<long long>(length), paragraph.pasteMs, paragraph.keyMs);
+    std::printf("phrase box of %lld characters, lines of 12 words: pasted in %.1f ms, "
+                "a key %.1f ms\n",
+                static_cast<long long>(length), lines.pasteMs, lines.keyMs);
+    return paragraph.keyMs >= 0 && lines.keyMs >= 0 ? 0 : 1;
 }

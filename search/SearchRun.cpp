@@ -1,11 +1,11 @@
 #include "search/SearchRun.h"
 
+#include "platform/TextBox.h"
 #include "search/FileNamePart.h"
 #include "search/FileSearcher.h"
 #include "search/PhraseBoxText.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QStringBuilder>
 
 namespace {
@@ -76,7 +76,7 @@ void StartOrStopSearch(SearchRunWindow& w) {
         return;
     }
     bool blank = false;
-    g(102, [&] { blank = trimSpaces(w.phraseBox.toPlainText()).isEmpty(); });
+    g(102, [&] { blank = trimSpaces(w.phraseBox.text()).isEmpty(); });
     if (blank) {
         g(104, [&] { showMessage(w, QStringLiteral("Input search for what phrase.")); });
         return;

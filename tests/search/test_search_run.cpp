@@ -5,6 +5,7 @@
 #include "support/ListTexts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -210,6 +211,24 @@ class TestSearchRun : public QObject {
         QCOMPARE(shown, ("Processing: " + name).left(DisplayLength) + QChar(0x2026));
         QCOMPARE(s.reports(), QStringList{"Bad file name or number @130"});
         QVERIFY(s.results().isEmpty());
+    }
+
+    // A long pasted line is searched for as a whole, whatever the box does to show it.
+    void longPastedPhraseIsSearchedWhole() {
+        SearchHarness s;
+        QString phrase;
+        for (int i = 0; phrase.size() < 3 * TextBox::PieceLength; ++i)
+            phrase += QStringLiteral("word%1 ").arg(i);
+        const QString holding = s.file("holding.txt", "<" + phrase.toUtf8() + ">");
+        const QString broken =
+            s.file("broken.txt", phrase.left(5000).toUtf8() + "\n" + phrase.mid(5000).toUtf8());
+        s.list({holding, broken});
+        QGuiApplication::clipboard()->setText(phrase);
+        s.f.Text1->setFocus();
+        QTest::keyClick(s.f.Text1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(s.f.Text1->document()->blockCount() > 1);
+        s.f.PushButton1->click();
+        QCOMPARE(s.results(), QStringList{broken});
     }
 
     void entriesRemovedDuringTheRunEndIt() {

@@ -24,6 +24,27 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The wall time, and the processor time, which other work on a shared machine leaves alone.
+struct Took {
+    double wallMs;
+    double cpuMs;
+};
+
+Took timed(const std::function<void()>& work) {
+    QElapsedTimer wall;
+    const double cpuBefore = cpuMs();
+    wall.start();
+    work();
+    return {static_cast<double>(wall.nsecsElapsed()) / 1e6, cpuMs() - cpuBefore};
+}
+
 void writeOrdinaryList(const QString& path, int lines) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -57,14 +78,13 @@ qsizetype writeOneLineList(const QString& path, qsizetype megabytes) {
 }
 
 // One load through the button, timed until the list is painted.
-double loadMs(BenchWindow& w, const QString& list) {
-    QElapsedTimer t;
-    t.start();
-    w.fakes.dialogs.openAnswers.push_back({list});
-    w.form.PushButton8_Click();
-    QCoreApplication::processEvents(); // the rows reach the view
-    w.form.ListView1->viewport()->repaint();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+Took load(BenchWindow& w, const QString& list) {
+    return timed([&] {
+        w.fakes.dialogs.openAnswers.push_back({list});
+        w.form.PushButton8_Click();
+        QCoreApplication::processEvents(); // the rows reach the view
+        w.form.ListView1->viewport()->repaint();
+    });
 }
 
 int benchLines(int lines) {
@@ -76,18 +96,20 @@ int benchLines(int lines) {
 
     BenchWindow w;
     int rows = 0;
-    std::vector<double> runs;
+    std::vector<Took> runs;
     for (int i = 0; i < 5; ++i) {
         w.form.ListView1->clearItems();
-        runs.push_back(loadMs(w, list));
+        runs.push_back(load(w, list));
         rows = w.form.ListView1->itemCount();
     }
-    std::sort(runs.begin(), runs.end());
-    const double ms = runs[runs.size() / 2];
+    std::sort(runs.begin(), runs.end(),
+              [](const Took& a, const Took& b) { return a.wallMs < b.wallMs; });
+    const Took median = runs[runs.size() / 2];
     std::printf("wc -l: %8.1f ms\n", wcMs);
-    std::printf("list file load (%d rows): %8.1f ms (under 1000), peak RSS %.0f MB\n", rows, ms,
-                peakRssMb());
-    return rows == lines && ms < 1000 ? 0 : 1;
+    std::printf("list file load (%d rows): %8.1f ms (under 1000; processor %.1f ms), "
+                "peak RSS %.0f MB\n",
+                rows, median.wallMs, median.cpuMs, peakRssMb());
+    return rows == lines && median.wallMs < 1000 ? 0 : 1;
 }
 
 int benchOneLine(qsizetype megabytes) {
@@ -97,24 +119,24 @@ int benchOneLine(qsizetype megabytes) {
 
     BenchWindow w;
     const double baseMb = peakRssMb();
-    const double ms = loadMs(w, list);
+    const Took loading = load(w, list);
     const double loadedMb = peakRssMb();
     const qsizetype length =
         w.form.ListView1->itemCount() == 1 ? w.form.ListView1->itemText(1).size() : qsizetype(-1);
 
     w.form.Text1->setPlainText(QStringLiteral("phrase"));
-    QElapsedTimer t;
-    t.start();
-    w.form.PushButton1_Click();
-    w.form.repaint();
-    const double searchMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    const Took searching = timed([&] {
+        w.form.PushButton1_Click();
+        w.form.repaint();
+    });
 
-    std::printf("list file load (one line of %lld characters): %8.1f ms (under 1000), "
-                "peak RSS %.0f MB (under 300; %.0f MB before the load)\n",
-                static_cast<long long>(length), ms, loadedMb, baseMb);
-    std::printf("search over that entry, to its error report: %8.1f ms, peak RSS %.0f MB\n",
-                searchMs, peakRssMb());
-    return length == expected && ms < 1000 && loadedMb < 300 ? 0 : 1;
+    std::printf("list file load (one line of %lld characters): %8.1f ms (under 1000; processor "
+                "%.1f ms), peak RSS %.0f MB (under 300; %.0f MB before the load)\n",
+                static_cast<long long>(length), loading.wallMs, loading.cpuMs, loadedMb, baseMb);
+    std::printf("search over that entry, to its error report: %8.1f ms (processor %.1f ms), "
+                "peak RSS %.0f MB\n",
+                searching.wallMs, searching.cpuMs, peakRssMb());
+    return length == expected && loading.wallMs < 1000 && loadedMb < 300 ? 0 : 1;
 }
 
 } // namespace

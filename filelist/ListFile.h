@@ -33,9 +33,9 @@ class ListFileLines {
 
     const CodePage& codePage_;
     QStringList lines_;
-    QByteArray partial_; // the bytes of the line that the last piece left open
-    qsizetype expected_;
-    qsizetype fed_ = 0;
+    QByteArray partial_;   // the bytes of the line that the last piece left open
+    qsizetype expected_;   // the size of the whole file, 0 when it is not known
+    qsizetype fed_ = 0;    // the bytes fed so far
     bool afterCr_ = false; // the last byte fed was a CR, so an LF next belongs to it
     bool lastEndCr_ = false;
     bool empty_ = true;

@@ -141,6 +141,18 @@ void TextBox::insertInPieces(const QString& text, const std::vector<qsizetype>& 
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+    stepAcrossCut(e);
+    bool edited = false;
+    {
+        const ScopedConnection watch{connect(document(), &QTextDocument::contentsChange, this,
+                                             [&edited] { edited = true; })};
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    if (edited)
+        mendAfterEdit(e);
+}
+
+void TextBox::stepAcrossCut(const QKeyEvent* e) {
     // Both sides of a cut are one place of the text: a key that moves over or deletes one
     // character steps across the cut first. Moving goes by sight, so only in a line that runs
     // from left to right.
@@ -159,26 +171,23 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
     const bool steps =
         (deletes && !cursor.hasSelection()) || (moves && (selects || !cursor.hasSelection()) &&
                                                 cursor.block().textDirection() == Qt::LeftToRight);
-    const QTextCursor::MoveMode mode = selects ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    if (steps && forward && cursor.atBlockEnd() && continuesLine(cursor.block().next())) {
-        cursor.movePosition(QTextCursor::NextCharacter, mode);
-        setTextCursor(cursor);
-    } else if (steps && !forward && cursor.atBlockStart() && continuesLine(cursor.block())) {
-        cursor.movePosition(QTextCursor::PreviousCharacter, mode);
-        setTextCursor(cursor);
-    }
-
-    bool edited = false;
-    {
-        const ScopedConnection watch{connect(document(), &QTextDocument::contentsChange, this,
-                                             [&edited] { edited = true; })};
-        QPlainTextEdit::keyPressEvent(e);
-    }
-    if (!edited)
+    if (!steps)
         return;
+    const QTextCursor::MoveMode mode = selects ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (forward && cursor.atBlockEnd() && continuesLine(cursor.block().next()))
+        cursor.movePosition(QTextCursor::NextCharacter, mode);
+    else if (!forward && cursor.atBlockStart() && continuesLine(cursor.block()))
+        cursor.movePosition(QTextCursor::PreviousCharacter, mode);
+    else
+        return;
+    setTextCursor(cursor);
+}
+
+void TextBox::mendAfterEdit(const QKeyEvent* e) {
     // A new block takes the format of the one it is split from: a line break typed in a piece
-    // would pass for a cut. And a piece emptied by the key would show as an empty line.
-    cursor = textCursor();
+    // would pass for a cut. And a piece emptied by the key would show as an empty line. The
+    // mending joins the key's edit, so that one undo takes back both.
+    QTextCursor cursor = textCursor();
     if (cursor.hasSelection())
         return;
     const bool typedBreak =

@@ -28,6 +28,8 @@ class TextBox : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    void stepAcrossCut(const QKeyEvent* e);
+    void mendAfterEdit(const QKeyEvent* e);
     // Inserts the text in place of the selection, with a cut before each of the positions.
     void insertInPieces(const QString& text, const std::vector<qsizetype>& cuts);
     // The plain text of the document from the position on, without the cuts in it.

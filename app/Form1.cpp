@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTime>
 
@@ -117,7 +116,7 @@ void Form1::buildLayout() {
 
     Frame1 = new QGroupBox(QStringLiteral("Vantorel"), this);
     place(Frame1, 120, 4035, 7800, 1245);
-    Text1 = new QPlainTextEdit(Frame1);
+    Text1 = new TextBox(Frame1);
     place(Text1, 240, 300, 7320, 780);
     Text1->setTabChangesFocus(true);
 

@@ -8,12 +8,12 @@
 #include "platform/PushButton.h"
 #include "platform/Services.h"
 #include "platform/SkinFramework.h"
+#include "platform/TextBox.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QGroupBox;
-class QPlainTextEdit;
 
 // The program's one window. It owns both lists, the phrase box, the "Match Case" box, the
 // buttons and the progress bar; each control event has a handler named after the control and
@@ -33,7 +33,7 @@ class Form1 : public QWidget {
     ListView* ListView1;
     ListView* ListView2;
     QGroupBox* Frame1;
-    QPlainTextEdit* Text1;
+    TextBox* Text1;
     QGroupBox* Frame2;
     QCheckBox* Check4;
     PushButton* PushButton1;

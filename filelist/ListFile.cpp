@@ -42,6 +42,8 @@ void ListFileLines::feed(QByteArrayView bytes) {
         feed(QByteArrayView(head).sliced(mark ? ByteOrderMark.size() : 0));
         return;
     }
+    const qsizetype left = expected_ - fed_; // this piece included
+    fed_ += bytes.size();
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     if (afterCr_ && *p == '\n')
@@ -52,6 +54,12 @@ void ListFileLines::feed(QByteArrayView bytes) {
         while (q < end && *q != '\r' && *q != '\n')
             ++q;
         if (q == end) {
+            // A line that runs through a whole piece is long: it is given room for the rest of
+            // the file at once. Grown step by step, its buffer would take fresh pages for about
+            // twice its length, and on a line of many megabytes they cost more than the reading.
+            const qsizetype room = partial_.size() + left;
+            if (p == bytes.data() && room > partial_.capacity())
+                partial_.reserve(room);
             partial_.append(p, q - p);
             return;
         }
@@ -96,10 +104,10 @@ void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
         boxes.messageBox(QStringLiteral("File not found"), MsgButtons::Ok, MsgIcon::None, title);
         return;
     }
-    ListFileLines lines(codePage);
+    ReadableFile file(path);
+    ListFileLines lines(codePage, static_cast<qsizetype>(file.size()));
     // The lines read before a failure stay in the list.
     const RowsAppendedOnExit appendOnExit(list, lines.lines());
-    ReadableFile file(path);
     QByteArray buffer(kReadSize, Qt::Uninitialized);
     while (const size_t n = file.read(buffer.data(), static_cast<size_t>(buffer.size())))
         lines.feed(QByteArrayView(buffer.constData(), static_cast<qsizetype>(n)));

@@ -19,7 +19,9 @@ class MessageBoxes;
 // Splits a list file's bytes into its lines, fed in pieces of any size.
 class ListFileLines {
   public:
-    explicit ListFileLines(const CodePage& codePage) : codePage_(codePage) {}
+    // expectedBytes: the size of the whole file, when it is known.
+    explicit ListFileLines(const CodePage& codePage, qsizetype expectedBytes = 0)
+        : codePage_(codePage), expected_(expectedBytes) {}
 
     void feed(QByteArrayView bytes);
     // The end of the file: the last line, when it is one.
@@ -35,6 +37,8 @@ class ListFileLines {
     QByteArray partial_; // the bytes of the line that the last piece left open
     QByteArray head_;    // the file's first bytes, until a byte-order mark can be told
     bool atStart_ = true;
+    qsizetype expected_;   // the size of the whole file, 0 when it is not known
+    qsizetype fed_ = 0;    // the bytes fed so far
     bool afterCr_ = false; // the last byte fed was a CR, so an LF next belongs to it
 };
 

@@ -52,13 +52,6 @@ QByteArray openablePath(const QString& path) {
     return nativePath(path);
 }
 
-QString displayablePath(QString path) {
-    for (QChar& c : path)
-        if (CodePage::isRawByte(c.unicode()))
-            c = QChar::ReplacementCharacter;
-    return path;
-}
-
 bool PathExists(const QString& path) {
     if (namesNoFile(path))
         return false;

@@ -31,8 +31,6 @@ bool nativeNamesAreUtf8();
 // The path's bytes for a call that opens or creates it; fails with "Bad file name or number"
 // for a path that can name no file (the empty one, or one holding a NUL, which would cut it).
 QByteArray openablePath(const QString& path);
-// A path as the user reads it: a byte that did not decode shows as the replacement mark.
-QString displayablePath(QString path);
 
 // True when the path's last-modification time can be read. Never fails.
 bool PathExists(const QString& path);

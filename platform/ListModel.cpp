@@ -1,5 +1,7 @@
 #include "platform/ListModel.h"
 
+#include "platform/DisplayText.h"
+
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
@@ -150,9 +152,11 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_)
         return {};
+    // The view lays out every text it is given, for size hints as well as for painting: an
+    // absurdly long entry is shown by its beginning, while the list keeps the whole text.
     if (index.column() == 0)
-        return texts_[index.row()];
-    return subItemText(index.row(), index.column());
+        return displayPrefix(texts_[index.row()]);
+    return displayPrefix(subItemText(index.row(), index.column()));
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,6 @@
 #include "platform/ProgressBar.h"
 
-#include "platform/FileSystem.h"
+#include "platform/DisplayText.h"
 
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
     setRange(0, 100);
@@ -58,7 +58,7 @@ void ProgressBar::showNow() {
     shownValue_ = value_;
     shownText_ = text_;
     // The bar reads '%' as a placeholder; a file name's own '%' must show as it is.
-    QString format = displayablePath(text_);
+    QString format = displayPrefix(text_);
     format.replace(QLatin1Char('%'), QStringLiteral("%%"));
     // The text first: a new value repaints the bar at once, and that one painting then shows
     // the new text too, where the other order paints the bar a second time for the text.

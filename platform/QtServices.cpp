@@ -1,5 +1,6 @@
 #include "platform/QtServices.h"
 
+#include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
 
 #include <QApplication>
@@ -14,12 +15,13 @@
 #include <cstdlib>
 
 namespace {
-// The program's texts break lines with carriage returns; a path's bytes that are no text show as
-// the replacement mark.
+// The program's texts break lines with carriage returns. A line that names an absurdly long
+// path is shown by its beginning (the box would lay it all out, and no one reads it), and a
+// path's bytes that are no text as the replacement mark.
 QString displayText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return displayablePath(std::move(text));
+    return displayLines(text);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "results/ClipboardCopy.h"
 
 #include "platform/Clipboard.h"
+#include "platform/DisplayText.h"
 #include "platform/EventLoop.h"
-#include "platform/FileSystem.h"
 #include "platform/ListView.h"
 
 #include <algorithm>
@@ -28,6 +28,8 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
     // A list without headers still shows its texts in one column.
     const int columns = std::max(1, list.columnHeaderCount());
 
+    // The last column's width goes unused, yet its cells are read like the others, each after a
+    // yield: a row removed meanwhile ends the copy in this pass as in the next.
     std::vector<qsizetype> widths(static_cast<size_t>(columns), 0);
     for (int k = 1; k <= columns; ++k) {
         const int widthRows = list.itemCount();
@@ -44,16 +46,21 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
         for (int k = 1; k <= columns; ++k) {
             loop.yield();
             const QString cell = cellText(list, row, k);
+            if (k == columns) {
+                // The line loses its trailing spaces, and only this cell can hold them: a tab or
+                // the line's start stands before it. Padding it would add spaces only to remove
+                // them again, as many as the column's longest text has characters, in every row.
+                qsizetype end = cell.size();
+                while (end > 0 && cell[end - 1] == QLatin1Char(' '))
+                    --end;
+                text += QStringView(cell).first(end);
+                break;
+            }
             text += cell;
             if (cell.size() < widths[k - 1])
                 text += QString(widths[k - 1] - cell.size(), QLatin1Char(' '));
             text += QLatin1Char('\t');
         }
-        text.chop(1);
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == QLatin1Char(' '))
-            --end;
-        text.truncate(end);
         text += QStringLiteral("\r\n");
     }
     return text;
@@ -63,7 +70,7 @@ void CopyListToClipboard(const ListView& list, Clipboard& clipboard, EventLoop& 
     if (list.itemCount() == 0)
         return;
     // The clipboard takes text: a byte of a name that is no text shows as the replacement mark.
-    const QString text = displayablePath(ListClipboardText(list, loop));
+    const QString text = withReplacementMarks(ListClipboardText(list, loop));
     ClearClipboard(clipboard);
     SetClipboardText(clipboard, text, StandardTextFormat);
 }

@@ -1,9 +1,10 @@
 #include "search/PhraseBoxText.h"
 
-#include <QPlainTextEdit>
+#include "platform/TextBox.h"
+
 #include <QTextDocument>
 
-PhraseBoxText::PhraseBoxText(QPlainTextEdit& box) : box_(box) {
+PhraseBoxText::PhraseBoxText(TextBox& box) : box_(box) {
     // The box tells of every change to its document's text, however it is made: typed, set,
     // cleared, or edited through a cursor on the document.
     changed_ = QObject::connect(&box_, &QPlainTextEdit::textChanged, [this] { stale_ = true; });
@@ -16,7 +17,7 @@ PhraseBoxText::~PhraseBoxText() {
 const QString& PhraseBoxText::text() {
     QTextDocument* const document = box_.document();
     if (stale_ || document != document_.data()) {
-        text_ = box_.toPlainText();
+        text_ = box_.text();
         document_ = document;
         stale_ = false;
     }

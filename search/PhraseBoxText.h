@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class QPlainTextEdit;
+class TextBox;
 class QTextDocument;
 
 // The text of the phrase box as it stands now, for a run that asks for it before every file.
@@ -12,7 +12,7 @@ class QTextDocument;
 // text and reads the box again only after its text has changed, or its document was replaced.
 class PhraseBoxText {
   public:
-    explicit PhraseBoxText(QPlainTextEdit& box);
+    explicit PhraseBoxText(TextBox& box);
     ~PhraseBoxText();
     PhraseBoxText(const PhraseBoxText&) = delete;
     PhraseBoxText& operator=(const PhraseBoxText&) = delete;
@@ -20,7 +20,7 @@ class PhraseBoxText {
     const QString& text();
 
   private:
-    QPlainTextEdit& box_;
+    TextBox& box_;
     QMetaObject::Connection changed_;
     QPointer<QTextDocument> document_; // the document the text was read from
     bool stale_ = true;

@@ -1,12 +1,12 @@
 #include "search/SearchRun.h"
 
 #include "platform/PathNames.h"
+#include "platform/TextBox.h"
 #include "search/FileSearcher.h"
 #include "search/PhraseBoxText.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QStringBuilder>
 
 namespace {
@@ -101,7 +101,7 @@ void StartOrStopSearch(SearchRunWindow& w) {
         return;
     }
     bool blank = false;
-    g(102, [&] { blank = trimSpaces(w.phraseBox.toPlainText()).isEmpty(); });
+    g(102, [&] { blank = trimSpaces(w.phraseBox.text()).isEmpty(); });
     if (blank) {
         g(104, [&] { showMessage(w, QStringLiteral("Input search for what phrase.")); });
         return;

@@ -11,7 +11,7 @@
 #include <type_traits>
 
 class QCheckBox;
-class QPlainTextEdit;
+class TextBox;
 
 // One numbered statement of the run, called where it stands: it refers to the code, it does not
 // copy it, so running a statement costs no allocation even on a million files.
@@ -32,7 +32,7 @@ class Statement {
 // way of running one numbered statement under its error report.
 struct SearchRunWindow {
     PushButton& startButton;
-    QPlainTextEdit& phraseBox;
+    TextBox& phraseBox;
     QCheckBox& matchCaseBox;
     ListView& inputList;
     ListView& results;

@@ -1,6 +1,7 @@
 // "Add Files To Search" and "Load List Of Files From Text File" on the real window, with the
 // dialog's answers scripted.
 #include "OrdinaryUser.h"
+#include "platform/DisplayText.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
 
@@ -122,6 +123,24 @@ class TestDialogSources : public QObject {
         QCOMPARE(d.title, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
         QCOMPARE(d.filters.size(), size_t(1));
         QCOMPARE(d.filters[0].pattern, QStringLiteral("*.*"));
+    }
+
+    // A line of 50 MB is one entry, whole; the list shows its beginning.
+    void listFileOfOneEnormousLine() {
+        QTemporaryDir dir;
+        QByteArray line = "/home/user/";
+        line += QByteArray(50'000'000, 'n');
+        FormHarness h;
+        Form1& f = h.load();
+        f.show();
+        h.fakes.dialogs.openAnswers.push_back({writeFile(dir, "list.txt", line + "\r\n")});
+        f.PushButton8->click();
+        QCoreApplication::processEvents();
+        f.ListView1->viewport()->repaint();
+        QCOMPARE(f.ListView1->itemCount(), 1);
+        QCOMPARE(f.ListView1->itemText(1), QString::fromLatin1(line));
+        QCOMPARE(f.ListView1->model().index(0, 0).data().toString(),
+                 QString::fromLatin1(line.left(DisplayLength)) + QChar(0x2026));
     }
 
     void cancelAfterTheExampleChangesNothing() {

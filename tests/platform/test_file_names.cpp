@@ -1,5 +1,6 @@
 // File names are bytes: names that are not text in the locale's code page are found, searched,
 // saved and copied like any other, through every way a path enters the program.
+#include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
@@ -78,7 +79,7 @@ class TestFileNames : public QObject {
         const CodePage page = CodePage::named(codePage);
         const QString text = page.decodeName(bytes);
         QCOMPARE(page.encodeName(text), bytes);
-        QCOMPARE(displayablePath(text), shown);
+        QCOMPARE(withReplacementMarks(text), shown);
     }
 
     // Every source, the search, the saved file and the clipboard, in a UTF-8 and a Latin-1
@@ -134,7 +135,7 @@ class TestFileNames : public QObject {
         f.PushButton4->click();
         QString copied;
         for (const QString& text : files.texts())
-            copied += displayablePath(text) + QStringLiteral("\r\n");
+            copied += withReplacementMarks(text) + QStringLiteral("\r\n");
         QCOMPARE(h.fakes.clipboard.text, copied);
     }
 

@@ -20,6 +20,10 @@ class TestClipboardCopy : public QObject {
         QTest::newRow("trailing spaces go, inner ones stay")
             << QStringList{QStringLiteral("/a b/c  "), QStringLiteral("  ")}
             << QStringLiteral("/a b/c\r\n\r\n");
+        const QString huge = "/home/user/" + QString(25'000'000, QLatin1Char('n'));
+        QTest::newRow("an absurdly long row among short ones")
+            << QStringList{QStringLiteral("/a"), huge + "  ", QStringLiteral("/b ")}
+            << "/a\r\n" + huge + "\r\n/b\r\n";
     }
     void copiedText() {
         QFETCH(QStringList, rows);
@@ -66,6 +70,19 @@ class TestClipboardCopy : public QObject {
                  QStringLiteral("ab  \t12\ttext\r\nabcd\t3 \tzip\r\nx   \t  \t\r\n"));
         // One yield per cell in the width pass, and per row and per cell in the text pass.
         QCOMPARE(loop.yields, 9 + 3 + 9);
+    }
+
+    // The trailing spaces removed are those of the last cell; a tab stops them.
+    void onlyTheLastCellLosesItsTrailingSpaces() {
+        ListView list;
+        list.addColumnHeader(QStringLiteral("Name"));
+        list.addColumnHeader(QStringLiteral("Note"));
+        list.addItems({QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("ab  ")});
+        list.setSubItemText(1, 1, QStringLiteral("b  "));
+        list.setSubItemText(2, 1, QStringLiteral("   "));
+        list.setSubItemText(3, 1, QStringLiteral("c"));
+        FakeEventLoop loop;
+        QCOMPARE(ListClipboardText(list, loop), QStringLiteral("a   \tb\r\nabc \t\r\nab  \tc\r\n"));
     }
 
     void busyClipboardIsRetried_data() {

@@ -1,9 +1,11 @@
 #include "SearchFixture.h"
+#include "platform/DisplayText.h"
 #include "platform/PathNames.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -79,6 +81,35 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.f.ListView1->itemCount(), 1);
         QVERIFY(s.results().isEmpty());
         QCOMPARE(s.h.fakes.loop.yields, 0);
+    }
+
+    // The phrase is exactly the box's text: only plain spaces around it are trimmed for the
+    // blank test, a no-break space stays one, and a line break is LF.
+    void thePhraseIsTheBoxsText_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no-break space, found")
+            << u"100\u00a0km"_qs << QByteArray("it is 100\xc2\xa0km away") << false;
+        QTest::newRow("no-break space is no plain space")
+            << u"100\u00a0km"_qs << QByteArray("it is 100 km away") << true;
+        QTest::newRow("no-break spaces only are no blank phrase")
+            << u"\u00a0\u00a0"_qs << QByteArray("a\xc2\xa0\xc2\xa0" "b") << false;
+        QTest::newRow("a tab is no blank phrase") << u"\t"_qs << QByteArray("no tab") << true;
+        QTest::newRow("line break is LF") << u"one\ntwo"_qs << QByteArray("one\ntwo") << false;
+        QTest::newRow("line break is no CR LF")
+            << u"one\ntwo"_qs << QByteArray("one\r\ntwo") << true;
+    }
+    void thePhraseIsTheBoxsText() {
+        QFETCH(QString, phrase);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, listed);
+        SearchHarness s;
+        const QString path = s.file("a.txt", text);
+        s.list({path});
+        s.run(phrase);
+        QCOMPARE(s.messages(), QStringList{"Done."});
+        QCOMPARE(s.results(), listed ? QStringList{path} : QStringList{});
     }
 
     void emptyListSaysSoAndGoesBackToIdle() {
@@ -296,6 +327,44 @@ class TestSearchRun : public QObject {
         s.run("word");
         QCOMPARE(bar, (QStringList{"Processing: missing.txt 100", "Progress Bar 0"}));
         QCOMPARE(rows, (QList<int>{3, 2, 3, 2}));
+    }
+
+    // An entry far longer than any path: the bar keeps its whole text but shows the beginning,
+    // and the entry is reported as a bad name.
+    void anEntryLongerThanAnyPathIsReported() {
+        SearchHarness s;
+        const QString name(1'000'000, QLatin1Char('n'));
+        s.list({s.files.path(name)});
+        QString barText;
+        QString shown;
+        s.h.fakes.loop.onYield = [&](int) {
+            barText = s.f.ProgressBar1->barText();
+            QTest::qWait(2 * ProgressBar::ShowInterval); // the bar shows its latest text
+            shown = s.f.ProgressBar1->format();
+        };
+        s.run("word");
+        QCOMPARE(barText, "Processing: " + name);
+        QCOMPARE(shown, ("Processing: " + name).left(DisplayLength) + QChar(0x2026));
+        QCOMPARE(s.reports(), QStringList{"Bad file name or number @130"});
+        QVERIFY(s.results().isEmpty());
+    }
+
+    // A long pasted line is searched for as a whole, whatever the box does to show it.
+    void longPastedPhraseIsSearchedWhole() {
+        SearchHarness s;
+        QString phrase;
+        for (int i = 0; phrase.size() < 3 * TextBox::PieceLength; ++i)
+            phrase += QStringLiteral("word%1 ").arg(i);
+        const QString holding = s.file("holding.txt", "<" + phrase.toUtf8() + ">");
+        const QString broken =
+            s.file("broken.txt", phrase.left(5000).toUtf8() + "\n" + phrase.mid(5000).toUtf8());
+        s.list({holding, broken});
+        QGuiApplication::clipboard()->setText(phrase);
+        s.f.Text1->setFocus();
+        QTest::keyClick(s.f.Text1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(s.f.Text1->document()->blockCount() > 1);
+        s.f.PushButton1->click();
+        QCOMPARE(s.results(), QStringList{broken});
     }
 
     void entriesRemovedDuringTheRunEndIt() {

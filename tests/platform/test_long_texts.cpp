@@ -1,0 +1,112 @@
+// A text of absurd length (a list file line of many megabytes) stays whole wherever the program
+// uses it, and is shown by its beginning wherever a control would lay it all out.
+#include "platform/DisplayText.h"
+#include "platform/ListView.h"
+#include "platform/ProgressBar.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+// A path of the given length: a folder and one enormous name.
+QString longPath(qsizetype length) {
+    QString path = QStringLiteral("/home/user/");
+    path += QString(length - path.size(), QLatin1Char('n'));
+    return path;
+}
+
+} // namespace
+
+class TestLongTexts : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void shownText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(DisplayLength, QLatin1Char('a'));
+        const QString smiley = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("a path") << "/home/user/a.txt"
+                                << "/home/user/a.txt";
+        QTest::newRow("as long as shown") << full << full;
+        QTest::newRow("one more") << full + "b" << full + Ellipsis;
+        QTest::newRow("a pair across the cut") << full.left(DisplayLength - 1) + smiley + "b"
+                                               << full.left(DisplayLength - 1) + Ellipsis;
+        QTest::newRow("lines each on their own")
+            << "Are you sure you wish to overwrite " + full + " ?\nsecond\n\n"
+            << "Are you sure you wish to overwrite " + full.left(DisplayLength - 35) + Ellipsis +
+                   "\nsecond\n\n";
+    }
+    void shownText() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        if (!text.contains(QLatin1Char('\n')))
+            QCOMPARE(displayPrefix(text), shown);
+        QCOMPARE(displayLines(text), shown);
+    }
+
+    void listShowsALongEntryByItsBeginningAndKeepsItWhole() {
+        const QString huge = longPath(50'000'000);
+        ListView l;
+        l.resize(520, 121);
+        l.addColumnHeader(QStringLiteral("File(s)"));
+        l.addColumnHeader(QStringLiteral("Note"));
+        l.addItems({huge, QStringLiteral("/b")});
+        l.setSubItemText(1, 1, huge);
+        l.show();
+        QCoreApplication::processEvents();
+        l.viewport()->repaint();
+
+        QCOMPARE(l.itemText(1), huge);
+        QCOMPARE(l.subItemText(1, 1), huge);
+        const QString shown = huge.left(DisplayLength) + Ellipsis;
+        QCOMPARE(l.model().index(0, 0).data().toString(), shown);
+        QCOMPARE(l.model().index(0, 1).data().toString(), shown);
+        QCOMPARE(l.model().index(1, 0).data().toString(), QStringLiteral("/b"));
+        // What the view measures is what it shows: the column fits the beginning.
+        const QAbstractItemView& view = l;
+        QVERIFY(view.sizeHintForColumn(0) < DisplayLength * 100);
+    }
+
+    void progressBarShowsALongTextByItsBeginning() {
+        const QString text = QStringLiteral("Processing: ") + longPath(1'000'000) + "%";
+        ProgressBar bar;
+        bar.show();
+        bar.setBarText(text);
+        QCOMPARE(bar.barText(), text);
+        QTRY_COMPARE(bar.format(), text.left(DisplayLength) + Ellipsis);
+        bar.repaint();
+    }
+
+    // The box shows each line by its beginning; what the program asked stays as it asked it.
+    void messageBoxShowsALongPathByItsBeginning() {
+        const QString path = longPath(1'000'000);
+        BoxModality modality;
+        QtMessageBoxes boxes(modality);
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                    box = b;
+            QVERIFY(box);
+            shown = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const MsgAnswer answer =
+            boxes.messageBox("Are you sure you wish to overwrite " + path + " ?\r\rReally?",
+                             MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Vantorel"));
+        QCOMPARE(answer, MsgAnswer::No);
+        QCOMPARE(shown, ("Are you sure you wish to overwrite " + path).left(DisplayLength) +
+                            Ellipsis + "\n\nReally?");
+    }
+};
+
+QTEST_MAIN(TestLongTexts)
+#include "test_long_texts.moc"

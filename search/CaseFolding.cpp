@@ -35,7 +35,9 @@ QString foldText(QStringView text) {
 const std::vector<FoldingIntoAscii>& charactersFoldingIntoAscii() {
     static const std::vector<FoldingIntoAscii> found = [] {
         std::vector<FoldingIntoAscii> out;
-        for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        // Every letter that has a case lies in the first two planes.
+        constexpr char32_t LastCasedPlaneEnd = 0x1FFFF;
+        for (char32_t c = 0x80; c <= LastCasedPlaneEnd; ++c) {
             const char32_t lower = foldCase(c);
             if (lower < 0x80)
                 out.push_back({c, static_cast<char>(lower)});

@@ -68,8 +68,13 @@ CodePage CodePage::named(const QByteArray& name) {
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
-    if (data_->utf8)
-        return QString::fromUtf8(bytes);
+    if (data_->utf8) {
+        // A byte-order mark is a character like any other: QString::fromUtf8 would drop one at
+        // the start, so that a list file's line that begins with one would lose it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
+    }
     QString out(bytes.size(), Qt::Uninitialized);
     auto* dst = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)

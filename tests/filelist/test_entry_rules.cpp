@@ -104,6 +104,8 @@ class TestEntryRules : public QObject {
         QTest::newRow("only LF") << QByteArray("\n") << QStringList{"", ""};
         QTest::newRow("only CR") << QByteArray("\r") << QStringList{""};
         QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("byte-order mark on a later line stays")
+            << QByteArray("a\r\n\xef\xbb\xbf/b\r\n") << QStringList{"a", "\ufeff/b"};
         QTest::newRow("lines as they stand") << QByteArray("  spaced  \r\nrel/a.txt\r\n/x//y\r\n")
                                              << QStringList{"  spaced  ", "rel/a.txt", "/x//y"};
     }

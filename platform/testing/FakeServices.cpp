@@ -103,15 +103,16 @@ void FakeDesktopServices::exitProcess() {
     throw ProcessExited{};
 }
 
-FakeServices::FakeServices(const QByteArray& codePage) : codePage_(codePage) {
-    programFolder_ = dir_.path() + QStringLiteral("/program");
+FakeServices::FakeServices(const QByteArray& codePage)
+    : programFolder_(dir_.path() + QStringLiteral("/program")),
+      settingsFile_(dir_.path() + QStringLiteral("/settings.ini")), codePage_(codePage) {
     QDir().mkpath(programFolder_);
-    settings = std::make_unique<SettingsStore>(dir_.path() + QStringLiteral("/settings.ini"));
+    settings = std::make_unique<SettingsStore>(settingsFile_);
     rebuild();
 }
 
 void FakeServices::reopenSettings() {
-    settings = std::make_unique<SettingsStore>(dir_.path() + QStringLiteral("/settings.ini"));
+    settings = std::make_unique<SettingsStore>(settingsFile_);
     rebuild();
 }
 

@@ -69,11 +69,13 @@ CodePage CodePage::named(const QByteArray& name) {
 
 QString CodePage::decode(QByteArrayView bytes) const {
     if (data_->utf8) {
-        // A byte-order mark is a character like any other: QString::fromUtf8 would drop one at
-        // the start, so that a list file's line that begins with one would lose it.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                      QStringDecoder::Flag::ConvertInitialBom);
-        return utf8.decode(bytes);
+        // A byte-order mark is a character like any other, but QString::fromUtf8 drops one at
+        // the start: a list file's line that began with one would lose it. Putting it back
+        // costs nothing for the text without one.
+        QString text = QString::fromUtf8(bytes);
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            text.prepend(QChar(u'\uFEFF'));
+        return text;
     }
     QString out(bytes.size(), Qt::Uninitialized);
     auto* dst = reinterpret_cast<char16_t*>(out.data());

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Only separators go; everything else stays, in its order.
         expectSameText("characters other than separators", withoutSeparators(path, separator),
                        withoutSeparators(normalized, separator));
-        // Never longer, but for the second separator a single leading '\' gains.
+        // Never longer, except that with '\' a single leading one becomes two.
         const bool leadingSingleBackslash = separator == QChar(u'\\') &&
                                             path.startsWith(separator) &&
                                             !path.startsWith(QString(2, separator));

@@ -138,8 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     storeDamagedValue(setting, way, damage);
 
     FakeServices& fakes = setting.fakes;
+    // The doubles serve every input: what they noted of the last one goes.
     fakes.boxes.shown.clear();
     fakes.boxes.answers.clear();
+    fakes.loop.yields = 0;
     const QString stored = fakes.services().settings.ReadSetting(SnapshotKey, QString());
     Form1 form(fakes.services());
     form.Form_Load();

@@ -11,8 +11,10 @@
 
 namespace {
 
+// The text as written: QString::fromUtf16 would take a leading U+FEFF for a byte-order mark and
+// drop it.
 QString u16(const char16_t* s) {
-    return QString::fromUtf16(s);
+    return QStringView(s).toString();
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

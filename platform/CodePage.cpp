@@ -68,8 +68,15 @@ CodePage CodePage::named(const QByteArray& name) {
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
-    if (data_->utf8)
-        return QString::fromUtf8(bytes);
+    if (data_->utf8) {
+        // A byte-order mark is a character like any other, but QString::fromUtf8 drops one at
+        // the start: a list file's line that began with one would lose it. Putting it back
+        // costs nothing for the text without one.
+        QString text = QString::fromUtf8(bytes);
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            text.prepend(QChar(u'\uFEFF'));
+        return text;
+    }
     QString out(bytes.size(), Qt::Uninitialized);
     auto* dst = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
-          fonts-liberation fontconfig xvfb xauth xdotool xclip imagemagick locales "$@")
+          fonts-liberation fontconfig xvfb xauth xdotool xclip imagemagick locales
+          clang libclang-rt-14-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

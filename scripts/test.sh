@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantorel and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, and runs every test headless; then builds the fuzz targets with
+# clang and runs each briefly. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -15,5 +16,13 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON \
       -DVANTOREL_WERROR=ON -DVANTOREL_TESTS=ON -DVANTOREL_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+# The fuzz targets, built with clang in a build of their own: each runs its regression inputs,
+# then fuzzes for a short fixed time from its seeds (tests/fuzz/CMakeLists.txt).
+fuzz="$root/build/fuzz"
+cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+      -DVANTOREL_FUZZ=ON "${launcher[@]}" >/dev/null
+cmake --build "$fuzz" -j"$(nproc)"
+cd "$fuzz"
+ctest --output-on-failure -j"$(nproc)"

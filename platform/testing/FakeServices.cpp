@@ -125,17 +125,18 @@ void FakeDesktopServices::exitProcess() {
     throw ProcessExited{};
 }
 
-FakeServices::FakeServices(const QByteArray& codePage) : codePage_(codePage) {
+FakeServices::FakeServices(const QByteArray& codePage)
+    : programFolder_(dir_.path() + QStringLiteral("/program")),
+      settingsFile_(dir_.path() + QStringLiteral("/settings.ini")), codePage_(codePage) {
     boxes.modality = &modality;
     dialogs.modality = &modality;
-    programFolder_ = dir_.path() + QStringLiteral("/program");
     QDir().mkpath(programFolder_);
-    settings = std::make_unique<SettingsStore>(dir_.path() + QStringLiteral("/settings.ini"));
+    settings = std::make_unique<SettingsStore>(settingsFile_);
     rebuild();
 }
 
 void FakeServices::reopenSettings() {
-    settings = std::make_unique<SettingsStore>(dir_.path() + QStringLiteral("/settings.ini"));
+    settings = std::make_unique<SettingsStore>(settingsFile_);
     rebuild();
 }
 

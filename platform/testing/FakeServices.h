@@ -121,6 +121,8 @@ class FakeServices {
     explicit FakeServices(const QByteArray& codePage = "UTF-8");
     Services& services() { return *services_; }
     const QString& programFolder() const { return programFolder_; }
+    // The INI file behind the settings store, for tests that write it as a user might.
+    const QString& settingsFile() const { return settingsFile_; }
     // A fresh settings store over the same file, as a second start of the program sees it.
     void reopenSettings();
 
@@ -138,6 +140,7 @@ class FakeServices {
     void rebuild();
     QTemporaryDir dir_;
     QString programFolder_;
+    QString settingsFile_;
     QByteArray codePage_;
     std::unique_ptr<Services> services_;
 };

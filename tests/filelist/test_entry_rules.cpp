@@ -8,8 +8,10 @@
 #include <QTest>
 
 namespace {
+// The text as written: QString::fromUtf16 would take a leading U+FEFF for a byte-order mark and
+// drop it.
 QString u16(const char16_t* s) {
-    return QString::fromUtf16(s);
+    return QStringView(s).toString();
 }
 } // namespace
 
@@ -113,6 +115,8 @@ class TestEntryRules : public QObject {
         QTest::newRow("only LF") << QByteArray("\n") << QStringList{""};
         QTest::newRow("only CR") << QByteArray("\r") << QStringList{""};
         QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("byte-order mark on a later line stays")
+            << QByteArray("a\r\n\xef\xbb\xbf/b\r\n") << QStringList{"a", u16(u"\uFEFF/b")};
         QTest::newRow("lines as they stand") << QByteArray("  spaced  \r\nrel/a.txt\r\n/x//y\r\n")
                                              << QStringList{"  spaced  ", "rel/a.txt", "/x//y"};
     }

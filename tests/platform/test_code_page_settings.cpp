@@ -40,6 +40,8 @@ class TestCodePageSettings : public QObject {
         const CodePage cp = CodePage::named("no-such-code-page");
         QVERIFY(cp.isUtf8());
         QCOMPARE(cp.decode("\xc3\xa9"), QStringLiteral("\u00e9"));
+        // A byte-order mark at the start stays a character.
+        QCOMPARE(cp.decode("\xef\xbb\xbf/a"), QStringLiteral("\ufeff/a"));
     }
 
     void settingsRoundTripAndDefaults() {

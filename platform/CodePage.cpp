@@ -149,15 +149,15 @@ QString CodePage::decodeName(QByteArrayView bytes) const {
 QByteArray CodePage::encodeName(QStringView name) const {
     // Names without raw bytes take the ordinary way.
     bool raw = false;
-    for (QChar c : name)
-        raw = raw || isRawByte(c.unicode());
+    for (qsizetype i = 0; i < name.size() && !raw; ++i)
+        raw = isRawByteAt(name, i);
     if (!raw)
         return encode(name);
     QByteArray out;
     out.reserve(name.size() * (data_->utf8 ? 3 : 1));
     qsizetype from = 0;
     for (qsizetype i = 0; i <= name.size(); ++i) {
-        if (i < name.size() && !isRawByte(name[i].unicode()))
+        if (i < name.size() && !isRawByteAt(name, i))
             continue;
         out += encode(name.sliced(from, i - from));
         if (i < name.size())

@@ -30,9 +30,15 @@ class CodePage {
     // survives the trip exactly. Characters the code page cannot represent become '?'.
     QString decodeName(QByteArrayView bytes) const;
     QByteArray encodeName(QStringView name) const;
-    // Whether a character of a name stands for a byte that did not decode, and which.
+    // Whether a character (a whole one, not half of a pair) stands for a byte that did not
+    // decode, and which.
     static bool isRawByte(char16_t ch) {
         return ch >= RawByteBase + 0x80 && ch <= RawByteBase + 0xFF;
+    }
+    // The same for the unit at i of a text: the second half of a pair, which may fall in the
+    // same range, is no raw byte.
+    static bool isRawByteAt(QStringView text, qsizetype i) {
+        return isRawByte(text[i].unicode()) && !(i > 0 && text[i - 1].isHighSurrogate());
     }
     static uint8_t rawByte(char16_t ch) { return static_cast<uint8_t>(ch - RawByteBase); }
     static constexpr char16_t RawByteBase = 0xDC00;

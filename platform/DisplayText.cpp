@@ -2,7 +2,7 @@
 
 #include "platform/CodePage.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,10 +24,10 @@ void appendShown(QString& out, QStringView line) {
 } // namespace
 
 QString withReplacementMarks(QString text) {
-    const auto raw = [](QChar c) { return CodePage::isRawByte(c.unicode()); };
-    if (std::none_of(text.cbegin(), text.cend(), raw))
-        return text;
-    std::replace_if(text.begin(), text.end(), raw, QChar(QChar::ReplacementCharacter));
+    // Marked from the end, so that a unit's test still sees the unit before it as it was.
+    for (qsizetype i = text.size() - 1; i >= 0; --i)
+        if (CodePage::isRawByteAt(text, i))
+            text[i] = QChar::ReplacementCharacter;
     return text;
 }
 

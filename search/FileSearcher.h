@@ -64,8 +64,9 @@ class FileSearcher {
     std::vector<char> buffer_;
     std::vector<char> converted_;
     // Ignoring case under UTF-8, a phrase of plain ASCII is found only where the text holds
-    // ASCII, in either case, or the one other character that lower-cases into ASCII: the
-    // Kelvin sign (k). Pieces without it, when the phrase needs it, are searched as read.
+    // ASCII, in either case, or one of the few characters that lower-case into an ASCII letter
+    // of the phrase (the Kelvin sign into 'k', the dotted capital I into 'i'). Pieces without
+    // them are searched as read.
     bool asciiPhrase_ = false;
     std::vector<QByteArray> foldingIntoPhrase_;
 

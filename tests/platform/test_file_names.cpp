@@ -69,6 +69,12 @@ class TestFileNames : public QObject {
             << QStringLiteral("\ufffd\ufffd\ufffd");
         QTest::newRow("UTF-8, four bytes") << QByteArray("UTF-8") << QByteArray("\xf0\x90\x90\xb7")
                                            << QStringLiteral("\U00010437");
+        // The second half of U+104A8 falls in the range that carries raw bytes.
+        QTest::newRow("UTF-8, pair beside raw bytes")
+            << QByteArray("UTF-8")
+            << QByteArray("a\xed\xa0\x80\xf0\x90\x92\xa8"
+                          "e")
+            << QStringLiteral("a\ufffd\ufffd\ufffd\U000104A8e");
         QTest::newRow("Latin-1") << QByteArray("ISO-8859-1") << QByteArray("/d/\xe9\xff.txt")
                                  << QStringLiteral("/d/\u00e9\u00ff.txt");
     }

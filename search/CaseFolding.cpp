@@ -32,21 +32,6 @@ QString foldText(QStringView text) {
     return out;
 }
 
-const std::vector<FoldingIntoAscii>& charactersFoldingIntoAscii() {
-    static const std::vector<FoldingIntoAscii> found = [] {
-        std::vector<FoldingIntoAscii> out;
-        // Every letter that has a case lies in the first two planes.
-        constexpr char32_t LastCasedPlaneEnd = 0x1FFFF;
-        for (char32_t c = 0x80; c <= LastCasedPlaneEnd; ++c) {
-            const char32_t lower = foldCase(c);
-            if (lower < 0x80)
-                out.push_back({c, static_cast<char>(lower)});
-        }
-        return out;
-    }();
-    return found;
-}
-
 bool isAscii(const char* bytes, size_t n) {
     size_t i = 0;
 #if defined(__SSE2__)

@@ -7,7 +7,6 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 // Lower-casing for matching that ignores case: one whole character to one, by Unicode's simple
 // lower-case mapping, as the system's UTF-8 locales have it (so 'İ' becomes 'i', and a letter
@@ -16,13 +15,13 @@
 char32_t foldCase(char32_t ch);
 // A text lower-cased character by character.
 QString foldText(QStringView text);
-// The characters beyond ASCII that lower-case into an ASCII letter (the Kelvin sign into 'k',
-// the dotted capital I into 'i'), with the ASCII letter each gives.
+// The characters beyond ASCII that lower-case into an ASCII letter, with the letter each gives:
+// the dotted capital I and the Kelvin sign, no more (a test checks every character).
 struct FoldingIntoAscii {
     char32_t character;
     char ascii;
 };
-const std::vector<FoldingIntoAscii>& charactersFoldingIntoAscii();
+inline constexpr FoldingIntoAscii CharactersFoldingIntoAscii[] = {{0x130, 'i'}, {0x212A, 'k'}};
 
 // A single-byte code page's bytes grouped by the character they stand for (lower-cased when
 // ignoring case): each byte maps to the smallest byte of its group.

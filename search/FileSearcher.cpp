@@ -51,7 +51,7 @@ void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     asciiPhrase_ = bytes && isAscii(bytes->constData(), static_cast<size_t>(bytes->size()));
     foldingIntoPhrase_.clear();
     if (asciiPhrase_ && !matchCase)
-        for (const FoldingIntoAscii& f : charactersFoldingIntoAscii())
+        for (const FoldingIntoAscii& f : CharactersFoldingIntoAscii)
             if (bytes->contains(f.ascii))
                 foldingIntoPhrase_.push_back(QString::fromUcs4(&f.character, 1).toUtf8());
     if (bytes) {

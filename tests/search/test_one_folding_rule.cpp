@@ -3,6 +3,7 @@
 // One table of cases, three places that must agree on it.
 #include "SearchFixture.h"
 #include "platform/ListView.h"
+#include "search/CaseFolding.h"
 #include "search/ContainmentFilters.h"
 #include "search/FileSearcher.h"
 
@@ -11,6 +12,19 @@
 class TestOneFoldingRule : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The search reads plain ASCII as it stands when the phrase is ASCII, unless the text holds
+    // one of the few characters that lower-case into an ASCII letter: the list must be whole.
+    void theCharactersFoldingIntoAsciiAreAllKnown() {
+        std::vector<std::pair<char32_t, char32_t>> found;
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
+            if (foldCase(c) < 0x80)
+                found.emplace_back(c, foldCase(c));
+        std::vector<std::pair<char32_t, char32_t>> known;
+        for (const FoldingIntoAscii& f : CharactersFoldingIntoAscii)
+            known.emplace_back(f.character, static_cast<char32_t>(f.ascii));
+        QVERIFY(found == known);
+    }
+
     void everyPlaceLowerCasesAlike_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("phrase");

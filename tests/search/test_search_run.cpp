@@ -93,8 +93,10 @@ class TestSearchRun : public QObject {
             << u"100\u00a0km"_qs << QByteArray("it is 100\xc2\xa0km away") << false;
         QTest::newRow("no-break space is no plain space")
             << u"100\u00a0km"_qs << QByteArray("it is 100 km away") << true;
-        QTest::newRow("no-break spaces only are no blank phrase")
-            << u"\u00a0\u00a0"_qs << QByteArray("a\xc2\xa0\xc2\xa0" "b") << false;
+        QTest::newRow("no-break spaces only are no blank phrase") << u"\u00a0\u00a0"_qs
+                                                                  << QByteArray("a\xc2\xa0\xc2\xa0"
+                                                                                "b")
+                                                                  << false;
         QTest::newRow("a tab is no blank phrase") << u"\t"_qs << QByteArray("no tab") << true;
         QTest::newRow("line break is LF") << u"one\ntwo"_qs << QByteArray("one\ntwo") << false;
         QTest::newRow("line break is no CR LF")

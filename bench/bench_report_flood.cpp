@@ -5,6 +5,7 @@
 // report however long it goes on.
 // Usage: bench_report_flood [REPORTS...]   (default 250 500 1000 2000)
 #include "app/Form1.h"
+#include "bench/BenchServices.h"
 #include "platform/QtServices.h"
 #include "platform/testing/FakeServices.h"
 
@@ -35,17 +36,7 @@ double msPerReport(int reports, int resultsBefore, const QString& lacking, const
     FakeServices fakes("UTF-8");
     QtMessageBoxes boxes(fakes.modality);
     QtEventLoop loop;
-    Services services{boxes,
-                      fakes.dialogs,
-                      fakes.modality,
-                      fakes.clipboard,
-                      fakes.shell,
-                      fakes.random,
-                      loop,
-                      fakes.desktop,
-                      *fakes.settings,
-                      CodePage::named("UTF-8"),
-                      fakes.programFolder()};
+    Services services = servicesOver(fakes, boxes, loop);
     Form1 form(services);
     form.Form_Load();
     form.show();

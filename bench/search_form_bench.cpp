@@ -4,6 +4,7 @@
 //
 //     search_form_bench LIST-FILE PHRASE [--ignore-case]
 #include "app/Form1.h"
+#include "bench/BenchServices.h"
 #include "platform/MemoryReuse.h"
 #include "platform/QtServices.h"
 #include "platform/testing/FakeServices.h"
@@ -38,17 +39,7 @@ int main(int argc, char** argv) {
     // The boxes are answered by the doubles; yielding is the program's own.
     FakeServices fakes("UTF-8");
     QtEventLoop loop;
-    Services services{fakes.boxes,
-                      fakes.dialogs,
-                      fakes.modality,
-                      fakes.clipboard,
-                      fakes.shell,
-                      fakes.random,
-                      loop,
-                      fakes.desktop,
-                      *fakes.settings,
-                      CodePage::named("UTF-8"),
-                      fakes.programFolder()};
+    Services services = servicesOver(fakes, fakes.boxes, loop);
     Form1 form(services);
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included

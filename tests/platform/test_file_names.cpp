@@ -90,17 +90,25 @@ class TestFileNames : public QObject {
 
     // Every source, the search, the saved file and the clipboard, in a UTF-8 and a Latin-1
     // locale.
+    // The names as the user reads them, written out: a byte that is no text shows as the mark.
     void namesSurviveEverySource_data() {
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList utf8{u"bad\ufffd.txt"_qs, u"lat1\ufffd.txt"_qs, u"plain.txt"_qs,
+                               u"utf8\u00e9.txt"_qs};
+        const QStringList latin1{u"bad\u00ff.txt"_qs, u"lat1\u00e9.txt"_qs, u"plain.txt"_qs,
+                                 u"utf8\u00c3\u00a9.txt"_qs};
         for (const char* page : {"UTF-8", "ISO-8859-1"})
             for (const char* source : {"folder scan", "list file", "drop"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(page, source)))
-                    << QByteArray(page) << QString::fromLatin1(source);
+                    << QByteArray(page) << QString::fromLatin1(source)
+                    << (QByteArray(page) == "UTF-8" ? utf8 : latin1);
     }
     void namesSurviveEverySource() {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, source);
+        QFETCH(QStringList, shown);
         FormHarness h(codePage);
         Form1& f = h.load();
         ByteNamedFiles files;
@@ -124,6 +132,14 @@ class TestFileNames : public QObject {
             f.ListView1_OLEDragDrop(DropData(&mime));
         }
         QCOMPARE(itemTexts(*f.ListView1), files.texts());
+        QStringList shownPaths;
+        for (const QString& name : shown)
+            shownPaths << QString::fromLatin1(files.root) + QLatin1Char('/') + name;
+        QCoreApplication::processEvents(); // the list hands its new rows to the view
+        QStringList listed;
+        for (int row = 0; row < f.ListView1->model().rowCount(); ++row)
+            listed << f.ListView1->model().index(row, 0).data().toString();
+        QCOMPARE(listed, shownPaths);
 
         f.Text1->setPlainText(QStringLiteral("needle"));
         f.PushButton1->click();
@@ -139,10 +155,7 @@ class TestFileNames : public QObject {
         QCOMPARE(contentOf(saved), expected);
 
         f.PushButton4->click();
-        QString copied;
-        for (const QString& text : files.texts())
-            copied += withReplacementMarks(text) + QStringLiteral("\r\n");
-        QCOMPARE(h.fakes.clipboard.text, copied);
+        QCOMPARE(h.fakes.clipboard.text, shownPaths.join(QStringLiteral("\r\n")) + "\r\n");
     }
 
     // An entry holding a NUL names no file: it is reported and not judged, never cut short at

@@ -3,6 +3,8 @@
 #include "app/ApplicationTitle.h"
 #include "app/SampleFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 8040;
 constexpr int kClientHeight = 10665;
 constexpr int kListColumnWidth = 7000;
@@ -42,7 +43,7 @@ QPoint cursorHotSpot(const QString& path) {
 }
 
 int px(int twips) {
-    return qRound(static_cast<double>(twips) / kTwipsPerPixel);
+    return qRound(static_cast<double>(twips) / TwipsPerPixel);
 }
 
 void place(QWidget* w, int left, int top, int width, int height) {
@@ -79,6 +80,10 @@ Form1::Form1(Services& services, QWidget* parent)
       CommonDialog1(services.dialogs), services_(services), report_(services.boxes),
       pointer_(*this), boxOwner_(services.modality, *this, [this] { showLatestState(); }) {
     buildLayout();
+    phraseText_ = std::make_unique<PhraseBoxText>(*Text1);
+    SearchWindow& window = *this;
+    searchRun_ = std::make_unique<SearchRun>(window, ListView1->items(), ListView2->items(),
+                                             services_.loop, services_.codePage);
     connectEvents();
 }
 
@@ -214,8 +219,8 @@ void Form1::showLatestState() {
     // stands over the window must see them caught up, so that the user can tell which file it is
     // about.
     ProgressBar1->showPending();
-    ListView1->model().flush();
-    ListView2->model().flush();
+    ListView1->items().flush();
+    ListView2->items().flush();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -274,13 +279,13 @@ void Form1::Form_Load() {
         g(108, [&] { loadHandPointer(); });
     g(110, [&] { maybeOpenMakerWebSite(); });
     g(110, [&] {
-        if (services_.settings.ReadSetting(QStringLiteral("Snapshot"), QString()).isEmpty())
+        if (services_.settings.ReadSetting(SampleSnapshotKey, QString()).isEmpty())
             TakeSampleSnapshot(services_);
     });
     g(128, [&] { Text1->clear(); });
-    g(130, [&] { ListView1->addColumnHeader(QStringLiteral("File(s)")); });
+    g(130, [&] { ListView1->items().addColumnHeader(QStringLiteral("File(s)")); });
     g(132, [&] { ListView1->setColumnWidthTwips(1, kListColumnWidth); });
-    g(134, [&] { ListView2->addColumnHeader(QStringLiteral("Results")); });
+    g(134, [&] { ListView2->items().addColumnHeader(QStringLiteral("Results")); });
     g(136, [&] { ListView2->setColumnWidthTwips(1, kListColumnWidth); });
 }
 

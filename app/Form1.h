@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/MousePointer.h"
+#include "app/PhraseBoxText.h"
 #include "platform/CommonDialog.h"
 #include "platform/ListView.h"
 #include "platform/ProgressBar.h"
@@ -9,16 +10,20 @@
 #include "platform/Services.h"
 #include "platform/SkinFramework.h"
 #include "platform/TextBox.h"
+#include "search/SearchRun.h"
+#include "search/SearchWindow.h"
 
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
 
 // The program's one window. It owns both lists, the phrase box, the "Match Case" box, the
 // buttons and the progress bar; each control event has a handler named after the control and
-// the event. The handlers are thin: the work is done by the input list, search and results code.
-class Form1 : public QWidget {
+// the event. The handlers are thin: the work is done by the input list, search and results code
+// on the lists' entries, and the search run reaches the window's controls through SearchWindow.
+class Form1 : public QWidget, private SearchWindow {
     Q_OBJECT
   public:
     explicit Form1(Services& services, QWidget* parent = nullptr);
@@ -54,15 +59,15 @@ class Form1 : public QWidget {
     CommonDialog CommonDialog1;
     SkinFramework SkinFramework1;
 
-    int MousePointerValue() const { return pointer_.value(); }
+    PointerShape MousePointerValue() const { return pointer_.value(); }
     MousePointer& pointer() { return pointer_; }
     const QString& applicationTitle() const { return applicationTitle_; }
     Services& services() { return services_; }
     ErrorReport& errorReport() { return report_; }
 
-    // Search run state.
-    bool StopRequested = false;
-    QString SavedStartCaption;
+    // The search run's state.
+    bool StopRequested() const { return searchRun_->stopRequested(); }
+    const QString& SavedStartCaption() const { return searchRun_->savedStartCaption(); }
 
     // Drag reordering of the input list: positions of the entries, 0 for none.
     bool DragActive = false;
@@ -109,10 +114,23 @@ class Form1 : public QWidget {
     void maybeOpenMakerWebSite();
     void showLatestState();
 
+    // What the search run uses of the window.
+    QString startCaption() const override;
+    void setStartCaption(const QString& caption) override;
+    const QString& phrase() override;
+    bool matchCase() const override;
+    void setProgress(int percent) override;
+    void setProgressText(const QString& text) override;
+    void showProgressNow() override;
+    void showHourglass(bool busy) override;
+    void showMessage(const QString& text) override;
+
     Services& services_;
     ErrorReport report_;
     MousePointer pointer_;
     QString applicationTitle_;
+    std::unique_ptr<PhraseBoxText> phraseText_;
+    std::unique_ptr<SearchRun> searchRun_;
     // Last, so that no box stands over the window once its controls are gone.
     BoxModality::Owner boxOwner_;
 };

@@ -4,11 +4,11 @@
 
 namespace {
 
-using Filter = void (*)(ListView&, const QString&);
+using Filter = void (*)(ListItems&, const QString&);
 
 // The flow the four filter buttons share: ask for the text, and trim the list by it under the
 // hourglass. Cancel or an empty answer changes nothing, the pointer included.
-void runFilter(Form1& form, const char* handler, ListView& list, const QString& prompt,
+void runFilter(Form1& form, const char* handler, ListItems& list, const QString& prompt,
                Filter filter) {
     Guard g(form.errorReport(), formLocation(handler));
     QString answer;
@@ -16,9 +16,9 @@ void runFilter(Form1& form, const char* handler, ListView& list, const QString& 
       [&] { answer = form.services().boxes.inputBox(prompt, form.applicationTitle(), QString()); });
     if (answer.isEmpty()) // 102
         return;
-    g(104, [&] { form.pointer().set(MousePointer::Hourglass); });
+    g(104, [&] { form.pointer().set(PointerShape::Hourglass); });
     g(106, [&] { filter(list, answer); });
-    g(108, [&] { form.pointer().set(MousePointer::Arrow); });
+    g(108, [&] { form.pointer().set(PointerShape::Arrow); });
 }
 
 const QString kContainingPrompt = QStringLiteral("Remove entries containing: ");
@@ -27,19 +27,21 @@ const QString kNotContainingPrompt = QStringLiteral("Remove entries not containi
 } // namespace
 
 void Form1::PushButton5_Click() {
-    runFilter(*this, "PushButton5_Click", *ListView1, kContainingPrompt, &RemoveEntriesContaining);
+    runFilter(*this, "PushButton5_Click", ListView1->items(), kContainingPrompt,
+              &RemoveEntriesContaining);
 }
 
 void Form1::PushButton10_Click() {
-    runFilter(*this, "PushButton10_Click", *ListView1, kNotContainingPrompt,
+    runFilter(*this, "PushButton10_Click", ListView1->items(), kNotContainingPrompt,
               &RemoveEntriesNotContaining);
 }
 
 void Form1::PushButton11_Click() {
-    runFilter(*this, "PushButton11_Click", *ListView2, kNotContainingPrompt,
+    runFilter(*this, "PushButton11_Click", ListView2->items(), kNotContainingPrompt,
               &RemoveEntriesNotContaining);
 }
 
 void Form1::PushButton17_Click() {
-    runFilter(*this, "PushButton17_Click", *ListView2, kContainingPrompt, &RemoveEntriesContaining);
+    runFilter(*this, "PushButton17_Click", ListView2->items(), kContainingPrompt,
+              &RemoveEntriesContaining);
 }

@@ -6,6 +6,7 @@
 #include "filelist/DragReorder.h"
 #include "filelist/DroppedFiles.h"
 #include "filelist/ListFile.h"
+#include "results/ResultsEditing.h"
 
 #include <QImageReader>
 #include <QPixmap>
@@ -13,16 +14,9 @@
 
 namespace {
 
-// A guard as the file list code takes it, reporting under the given location.
-StatementGuard reportingGuard(ErrorReport& report, QString location) {
-    return [g = Guard(report, std::move(location))](
-               int line, const std::function<void()>& statement) mutable {
-        return g(line, statement);
-    };
-}
-
-StatementGuard folderWalkReport(ErrorReport& report) {
-    return reportingGuard(report, moduleLocation("AddFolder", "GetSubDirectories2016"));
+// The folder walk reports its own statements under its own location.
+Guard folderWalkReport(ErrorReport& report) {
+    return Guard(report, moduleLocation("AddFolder", "GetSubDirectories2016"));
 }
 
 // The list's pointer while an entry is carried; none when the picture is missing or unreadable,
@@ -63,12 +57,10 @@ void Form1::PushButton3_Click() {
     if (chosen.isEmpty())
         return;
     g(334, [&] { settings.WriteSetting(QStringLiteral("LastFolder"), chosen); });
-    g(108, [&] { pointer_.set(MousePointer::Hourglass); });
+    g(108, [&] { pointer_.set(PointerShape::Hourglass); });
     FolderWalk walk(services_.loop, services_.codePage, folderWalkReport(report_));
-    AddFilesInFolderTree(
-        chosen, QStringLiteral("*.") + extension, *ListView1, walk,
-        [&g](int line, const std::function<void()>& statement) { return g(line, statement); });
-    g(130, [&] { pointer_.set(MousePointer::Default); });
+    AddFilesInFolderTree(chosen, QStringLiteral("*.") + extension, ListView1->items(), walk, g);
+    g(130, [&] { pointer_.set(PointerShape::Default); });
 }
 
 void Form1::PushButton7_Click() {
@@ -83,7 +75,7 @@ void Form1::PushButton7_Click() {
         });
         return;
     }
-    g(106, [&] { ListView1->addItems(ChosenFiles(CommonDialog1.fileName)); });
+    g(106, [&] { ListView1->items().appendBatch(ChosenFiles(CommonDialog1.fileName)); });
 }
 
 void Form1::PushButton8_Click() {
@@ -108,7 +100,8 @@ void Form1::PushButton8_Click() {
             continue;
         }
         g(112, [&] {
-            LoadListFile(*ListView1, path, services_.codePage, services_.boxes, applicationTitle_);
+            LoadListFile(ListView1->items(), path, services_.codePage, services_.boxes,
+                         applicationTitle_);
         });
     }
 }
@@ -117,21 +110,20 @@ void Form1::PushButton9_Click() {
     if (pointer_.busy())
         return;
     Guard g(report_, formLocation("PushButton9_Click"));
-    g(100, [&] { ListView1->clearItems(); });
+    g(100, [&] { ListView1->items().clear(); });
 }
 
 void Form1::ListView1_ItemClick(int position) {
     if (const std::optional<QCursor> cursor = dragPointer(services_.programFolder))
-        ListView1->setListPointer(ListView::PointerCustom, *cursor);
+        ListView1->setListPointer(PointerShape::Custom, *cursor);
     ListView1->setAutomaticDrag(false);
     DraggedEntry = position;
 }
 
 void Form1::ListView1_DblClick() {
-    if (pointer_.busy() || ListView1->itemCount() == 0)
+    if (pointer_.busy())
         return;
-    if (const int selected = ListView1->selectedItem())
-        ListView1->removeItem(selected);
+    RemoveSelectedEntry(ListView1->items(), ListView1->selectedItem());
 }
 
 void Form1::ListView1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
@@ -140,7 +132,7 @@ void Form1::ListView1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, dou
 
 void Form1::ListView1_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
     DragActive = false;
-    ListView1->setListPointer(ListView::PointerArrow);
+    ListView1->setListPointer(PointerShape::Arrow);
 }
 
 void Form1::ListView1_MouseMove(int /*button*/, int /*shift*/, double x, double y) {
@@ -148,9 +140,15 @@ void Form1::ListView1_MouseMove(int /*button*/, int /*shift*/, double x, double 
     if (!DragActive)
         return;
     HoveredEntry = ListView1->hitTest(x, y);
-    if (HoveredEntry != 0 && DraggedEntry != 0)
-        DraggedEntry = DragOverEntry(*ListView1, DraggedEntry, HoveredEntry,
-                                     services_.desktop.cursorPos().y());
+    if (HoveredEntry != 0 && DraggedEntry != 0) {
+        const DragStep step = DragOverEntry(ListView1->items(), DraggedEntry, HoveredEntry,
+                                            services_.desktop.cursorPos().y());
+        if (step.selectEntry != 0)
+            ListView1->select(step.selectEntry);
+        if (step.showEntry != 0)
+            ListView1->ensureItemVisible(step.showEntry);
+        DraggedEntry = step.draggedEntry;
+    }
     HoveredEntry = 0;
 }
 
@@ -163,7 +161,7 @@ void Form1::ListView1_OLEDragDrop(const DropData& data) {
     QStringList paths;
     for (int i = 1; i <= data.fileCount(); ++i)
         paths << data.file(i);
-    AddDroppedPaths(paths, *ListView1, services_.loop, services_.codePage,
+    AddDroppedPaths(paths, ListView1->items(), services_.loop, services_.codePage,
                     folderWalkReport(report_),
-                    reportingGuard(report_, formLocation("ListView1_OLEDragDrop")));
+                    Guard(report_, formLocation("ListView1_OLEDragDrop")));
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Read-only box shown, several files allowed, Explorer style, long names; no overwrite prompt
-// of the dialog's own: the question below asks it.
-constexpr long kSaveDialogFlags = 2621953;
 const QString kSaveDialogFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
 } // namespace
@@ -19,7 +16,7 @@ const QString kSaveDialogFilter = QStringLiteral("Text Files (*.txt)|*.txt|All F
 void Form1::PushButton2_Click() {
     Guard g(report_, formLocation("PushButton2_Click"));
     g(106, [&] { CommonDialog1.fileName.clear(); });
-    g(108, [&] { CommonDialog1.flags = kSaveDialogFlags; });
+    g(108, [&] { CommonDialog1.flags = CommonDialog::ProgramFlags; });
     g(110, [&] { CommonDialog1.dialogTitle = QStringLiteral("Save"); });
     g(112, [&] { CommonDialog1.filter = kSaveDialogFilter; });
     g(114, [&] { CommonDialog1.ShowSave(); });
@@ -43,26 +40,26 @@ void Form1::PushButton2_Click() {
     if (answer != MsgAnswer::Yes) // 126
         return;
 
-    g(128, [&] { pointer_.set(MousePointer::Hourglass); });
+    g(128, [&] { pointer_.set(PointerShape::Hourglass); });
     // A file that cannot be created is reported once and no row is tried; a write that fails,
     // or a row that vanished while the loop yielded, is reported once and ends the writing.
     std::optional<ResultsFile> file;
     if (g(130, [&] { file.emplace(path, services_.codePage); })) {
         int count = 0;
-        g(132, [&] { count = ListView2->itemCount(); });
+        g(132, [&] { count = ListView2->items().count(); });
         for (int row = 1; row <= count; ++row) {
             g(134, [&] { services_.loop.yield(); });
-            if (!g(136, [&] { file->writeLine(ListView2->itemText(row)); }))
+            if (!g(136, [&] { file->writeLine(ListView2->items().text(row)); }))
                 break;
         }
         g(140, [&] { file->close(); });
     }
-    g(142, [&] { pointer_.set(MousePointer::Default); });
+    g(142, [&] { pointer_.set(PointerShape::Default); });
 }
 
 void Form1::PushButton4_Click() {
     Guard g(report_, formLocation("PushButton4_Click"));
-    g(106, [&] { CopyListToClipboard(*ListView2, services_.clipboard, services_.loop); });
+    g(106, [&] { CopyListToClipboard(ListView2->items(), services_.clipboard, services_.loop); });
     g(108, [&] {
         services_.boxes.messageBox(
             QStringLiteral("Results have been copied to the clipboard.\r\rClick a text area where "
@@ -73,17 +70,17 @@ void Form1::PushButton4_Click() {
 
 void Form1::PushButton6_Click() {
     Guard g(report_, formLocation("PushButton6_Click"));
-    g(100, [&] { ListView2->clearItems(); });
+    g(100, [&] { ListView2->items().clear(); });
 }
 
 void Form1::ListView2_DblClick() {
     if (pointer_.busy())
         return;
-    RemoveSelectedEntry(*ListView2);
+    RemoveSelectedEntry(ListView2->items(), ListView2->selectedItem());
 }
 
 void Form1::ListView2_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode != DeleteKeyCode || pointer_.busy())
         return;
-    RemoveSelectedEntry(*ListView2);
+    RemoveSelectedEntry(ListView2->items(), ListView2->selectedItem());
 }

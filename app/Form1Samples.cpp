@@ -6,6 +6,6 @@
 
 void Form1::PushButton13_Click() {
     Guard g(report_, formLocation("PushButton13_Click"));
-    g(100, [&] { LoadSampleFiles(services_, *ListView1, applicationTitle_); });
+    g(100, [&] { LoadSampleFiles(services_, ListView1->items(), applicationTitle_); });
     g(110, [&] { Text1->setPlainText(QString::fromLatin1(SamplePhrase)); });
 }

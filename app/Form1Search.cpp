@@ -1,28 +1,48 @@
-// The search run's handler of the main window.
+// The search run's handler of the main window, and what the run uses of the window.
 #include "app/Form1.h"
 
-#include "search/SearchRun.h"
+#include <QCheckBox>
 
 void Form1::PushButton1_Click() {
     // The run's reports take a click on "Stop": a run over thousands of unreadable files can be
     // stopped from its first report instead of answered to its end.
     ErrorReport report(services_.boxes, services_.modality,
-                       {PushButton1, [this] { return clickStopsSearch(*PushButton1); }});
-    Guard guard(report, formLocation("PushButton1_Click"));
-    SearchRunWindow window{
-        *PushButton1,
-        *Text1,
-        *Check4,
-        *ListView1,
-        *ListView2,
-        *ProgressBar1,
-        StopRequested,
-        SavedStartCaption,
-        [this](bool busy) {
-            pointer().set(busy ? MousePointer::Hourglass : MousePointer::Default);
-        },
-        [&guard](int line, Statement statement) { return guard(line, statement); },
-        services(),
-        applicationTitle()};
-    StartOrStopSearch(window);
+                       {PushButton1, [this] { return searchRun_->clickStops(); }});
+    searchRun_->startOrStop(Guard(report, formLocation("PushButton1_Click")));
+}
+
+QString Form1::startCaption() const {
+    return PushButton1->caption();
+}
+
+void Form1::setStartCaption(const QString& caption) {
+    PushButton1->setCaption(caption);
+}
+
+const QString& Form1::phrase() {
+    return phraseText_->text();
+}
+
+bool Form1::matchCase() const {
+    return Check4->checkState() != Qt::Unchecked;
+}
+
+void Form1::setProgress(int percent) {
+    ProgressBar1->setValue(percent);
+}
+
+void Form1::setProgressText(const QString& text) {
+    ProgressBar1->setBarText(text);
+}
+
+void Form1::showProgressNow() {
+    ProgressBar1->showPending();
+}
+
+void Form1::showHourglass(bool busy) {
+    pointer_.set(busy ? PointerShape::Hourglass : PointerShape::Default);
+}
+
+void Form1::showMessage(const QString& text) {
+    services_.boxes.messageBox(text, MsgButtons::Ok, MsgIcon::None, applicationTitle_);
 }

@@ -8,26 +8,26 @@ MousePointer::~MousePointer() {
         QGuiApplication::restoreOverrideCursor();
 }
 
-void MousePointer::set(int value) {
+void MousePointer::set(PointerShape value) {
     if (value == value_)
         return;
     value_ = value;
     // The hourglass covers every control, the text box and the lists included.
-    if (value == Hourglass && !overrideActive_) {
+    if (value == PointerShape::Hourglass && !overrideActive_) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         overrideActive_ = true;
-    } else if (value != Hourglass && overrideActive_) {
+    } else if (value != PointerShape::Hourglass && overrideActive_) {
         QGuiApplication::restoreOverrideCursor();
         overrideActive_ = false;
     }
     switch (value) {
-    case Arrow:
+    case PointerShape::Arrow:
         window_.setCursor(Qt::ArrowCursor);
         break;
-    case Hourglass:
+    case PointerShape::Hourglass:
         window_.setCursor(Qt::WaitCursor);
         break;
-    case Custom:
+    case PointerShape::Custom:
         if (custom_)
             window_.setCursor(*custom_);
         else
@@ -41,8 +41,8 @@ void MousePointer::set(int value) {
 
 void MousePointer::setCustomImage(std::optional<QCursor> image) {
     custom_ = std::move(image);
-    if (value_ == Custom) {
-        value_ = Default;
-        set(Custom);
+    if (value_ == PointerShape::Custom) {
+        value_ = PointerShape::Default;
+        set(PointerShape::Custom);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PointerShape.h"
+
 #include <QCursor>
 #include <optional>
 
@@ -10,36 +12,31 @@ class QWidget;
 // operation's hourglass lasts until its owner resets it.
 class MousePointer {
   public:
-    static constexpr int Default = 0;
-    static constexpr int Arrow = 1;
-    static constexpr int Hourglass = 11;
-    static constexpr int Custom = 99;
-
     explicit MousePointer(QWidget& window) : window_(window) {}
     ~MousePointer();
     MousePointer(const MousePointer&) = delete;
     MousePointer& operator=(const MousePointer&) = delete;
 
-    int value() const { return value_; }
-    void set(int value);
-    bool busy() const { return value_ == Hourglass; }
+    PointerShape value() const { return value_; }
+    void set(PointerShape value);
+    bool busy() const { return value_ == PointerShape::Hourglass; }
 
-    // The image that value 99 shows; without one it shows as the default pointer.
+    // The image that the custom shape shows; without one it shows as the default pointer.
     void setCustomImage(std::optional<QCursor> image);
     bool hasCustomImage() const { return custom_.has_value(); }
 
     void overPushButton() {
         if (!busy())
-            set(Custom);
+            set(PointerShape::Custom);
     }
     void overOtherControl() {
         if (!busy())
-            set(Default);
+            set(PointerShape::Default);
     }
 
   private:
     QWidget& window_;
-    int value_ = Default;
+    PointerShape value_ = PointerShape::Default;
     std::optional<QCursor> custom_;
     bool overrideActive_ = false;
 };

@@ -2,13 +2,12 @@
 
 #include "filelist/AddFolder.h"
 #include "platform/FileSystem.h"
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
 #include <QUrl>
 
 namespace {
 
-const QString kSnapshotKey = QStringLiteral("Snapshot");
 constexpr QChar kSeparator = QLatin1Char('|');
 constexpr int kQuestionMarkCode = '?';
 
@@ -72,10 +71,9 @@ QString UnscrambleText(const QString& text, const QString& key, const CodePage& 
     return codePage.decode(codes);
 }
 
-bool ListHasEntry(const ListView& list, const QString& text) {
-    const ListModel& rows = list.model();
-    for (qsizetype row = 0; row < rows.size(); ++row)
-        if (rows.text(row) == text)
+bool ListHasEntry(const ListItems& list, const QString& text) {
+    for (int position = 1; position <= list.count(); ++position)
+        if (list.text(position) == text)
             return true;
     return false;
 }
@@ -86,17 +84,19 @@ void TakeSampleSnapshot(Services& services) {
     for (const QString& name : GetFiles(folder, QStringLiteral("*.*")))
         if (!name.contains(kSeparator))
             paths << folder + QLatin1Char('/') + name;
-    services.settings.WriteSetting(kSnapshotKey, ScrambleText(paths.join(kSeparator), sampleKey(),
-                                                              services.codePage, services.loop));
+    services.settings.WriteSetting(
+        SampleSnapshotKey,
+        ScrambleText(paths.join(kSeparator), sampleKey(), services.codePage, services.loop));
 }
 
-void LoadSampleFiles(Services& services, ListView& list, const QString& caption) {
-    const QString record = UnscrambleText(services.settings.ReadSetting(kSnapshotKey, QString()),
-                                          sampleKey(), services.codePage, services.loop);
+void LoadSampleFiles(Services& services, ListItems& list, const QString& caption) {
+    const QString record =
+        UnscrambleText(services.settings.ReadSetting(SampleSnapshotKey, QString()), sampleKey(),
+                       services.codePage, services.loop);
     const QStringList paths = record.isEmpty() ? QStringList() : record.split(kSeparator);
     for (const QString& path : paths)
         if (PathExists(path) && !ListHasEntry(list, path))
-            list.addItem(path);
+            list.append(path);
 
     const MsgAnswer answer = services.boxes.messageBox(
         QStringLiteral("Would you like this software to open the folder where these sample files "

@@ -4,11 +4,14 @@
 
 #include <QString>
 
-class ListView;
+class ListItems;
 
 // The sample files beside the program. At the first start the program records which sample
 // files are there, scrambled, in the setting "Snapshot"; "Load Sample/Example Files" adds the
 // recorded files that still exist to the input list and offers to open their folder.
+
+// The setting that holds the record.
+inline const QString SampleSnapshotKey = QStringLiteral("Snapshot");
 
 // The key that scrambles the sample record. It only keeps the list of sample paths from being
 // read or edited at a glance in the settings file; it protects no secret.
@@ -26,10 +29,10 @@ void TakeSampleSnapshot(Services& services);
 
 // Appends the recorded sample files that exist and are not yet in the list, then asks whether to
 // open the samples folder. A record edited by hand or cut short adds only paths that exist.
-void LoadSampleFiles(Services& services, ListView& list, const QString& caption);
+void LoadSampleFiles(Services& services, ListItems& list, const QString& caption);
 
 // True when some row of the list has exactly this text (case counts).
-bool ListHasEntry(const ListView& list, const QString& text);
+bool ListHasEntry(const ListItems& list, const QString& text);
 
 // Scrambling works on the codes of the text in the code page (under UTF-8: its bytes), each
 // from 1 to 255: the key's codes are added in turn, wrapping past 255, and each resulting code

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
 
     ListView list;
     list.resize(520, 121);
-    list.addColumnHeader(QStringLiteral("File(s)"));
+    list.items().addColumnHeader(QStringLiteral("File(s)"));
     list.setColumnWidthTwips(1, 7000);
     list.show();
     QCoreApplication::processEvents();
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     for (const QString& text : texts)
-        list.addItem(text);
+        list.items().append(text);
     const qint64 appended = timer.elapsed();
     QCoreApplication::processEvents();
     list.ensureItemVisible(rows);
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     for (int p = 1; p <= rows; p += 2)
         everyOther.push_back(p);
     timer.restart();
-    list.removeItems(everyOther);
+    list.items().removeBatch(everyOther);
     list.repaint();
     QCoreApplication::processEvents();
     const qint64 removed = timer.elapsed();
@@ -49,6 +49,6 @@ int main(int argc, char* argv[]) {
     std::printf("rows %d: appended in %lld ms, appended and shown in %lld ms; "
                 "every other row removed and shown in %lld ms; %d rows left\n",
                 rows, static_cast<long long>(appended), static_cast<long long>(shown),
-                static_cast<long long>(removed), list.itemCount());
-    return list.itemCount() == rows / 2 ? 0 : 1;
+                static_cast<long long>(removed), list.items().count());
+    return list.items().count() == rows / 2 ? 0 : 1;
 }

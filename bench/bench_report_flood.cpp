@@ -43,11 +43,11 @@ double msPerReport(int reports, int resultsBefore, const QString& lacking, const
     QStringList before;
     for (int i = 0; i < resultsBefore; ++i)
         before << QStringLiteral("/earlier/run/file-%1.txt").arg(i);
-    form.ListView2->addItems(before);
+    form.ListView2->items().appendBatch(before);
     QStringList entries;
     for (int i = 0; i < reports; ++i)
         entries << lacking << dir + QStringLiteral("/missing-%1.txt").arg(i);
-    form.ListView1->addItems(entries);
+    form.ListView1->items().appendBatch(entries);
     form.Text1->setPlainText(QStringLiteral("needle"));
     QCoreApplication::processEvents();
 
@@ -55,8 +55,8 @@ double msPerReport(int reports, int resultsBefore, const QString& lacking, const
     const std::clock_t start = std::clock();
     form.PushButton1->click();
     const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    if (form.ListView2->itemCount() != resultsBefore + reports)
-        std::fprintf(stderr, "unexpected results: %d\n", form.ListView2->itemCount());
+    if (form.ListView2->items().count() != resultsBefore + reports)
+        std::fprintf(stderr, "unexpected results: %d\n", form.ListView2->items().count());
     return ms / reports;
 }
 

@@ -43,8 +43,8 @@ QStringList paths(int rows) {
 struct ShownList {
     explicit ShownList(const QStringList& texts) {
         list.resize(520, 121);
-        list.addColumnHeader(QStringLiteral("Results"));
-        list.addItems(texts);
+        list.items().addColumnHeader(QStringLiteral("Results"));
+        list.items().appendBatch(texts);
         list.show();
         QCoreApplication::processEvents();
     }
@@ -74,28 +74,28 @@ int main(int argc, char* argv[]) {
         ShownList shown(texts);
         // "file-1" in any case: about one row in nine holds it.
         const qint64 ms =
-            timed([&] { RemoveEntriesContaining(shown.list, QStringLiteral("file-1")); });
+            timed([&] { RemoveEntriesContaining(shown.list.items(), QStringLiteral("file-1")); });
         std::printf("remove containing:      %7d rows in %6lld ms, %d left\n", rows,
-                    static_cast<long long>(ms), shown.list.itemCount());
+                    static_cast<long long>(ms), shown.list.items().count());
     }
     {
         ShownList shown(texts);
-        const qint64 ms =
-            timed([&] { RemoveEntriesNotContaining(shown.list, QStringLiteral("FOLDER-99")); });
+        const qint64 ms = timed(
+            [&] { RemoveEntriesNotContaining(shown.list.items(), QStringLiteral("FOLDER-99")); });
         std::printf("remove not containing:  %7d rows in %6lld ms, %d left\n", rows,
-                    static_cast<long long>(ms), shown.list.itemCount());
+                    static_cast<long long>(ms), shown.list.items().count());
     }
     {
         const QStringList few = texts.mid(0, smallRows);
         ShownList onePass(few);
         const qint64 batched =
-            timed([&] { RemoveEntriesContaining(onePass.list, QStringLiteral("file-1")); });
+            timed([&] { RemoveEntriesContaining(onePass.list.items(), QStringLiteral("file-1")); });
         ShownList oneByOne(few);
         const qint64 single = timed([&] {
             const QString lowered = QStringLiteral("file-1");
-            for (int i = oneByOne.list.itemCount(); i >= 1; --i)
-                if (oneByOne.list.itemText(i).toLower().contains(lowered))
-                    oneByOne.list.removeItem(i);
+            for (int i = oneByOne.list.items().count(); i >= 1; --i)
+                if (oneByOne.list.items().text(i).toLower().contains(lowered))
+                    oneByOne.list.items().remove(i);
         });
         std::printf("remove containing:      %7d rows: one pass %lld ms, one at a time %lld ms "
                     "(%.0fx)\n",
@@ -109,10 +109,10 @@ int main(int argc, char* argv[]) {
         auto save = [&](EventLoop& loop) {
             return timed([&] {
                 ResultsFile file(path, codePage);
-                const int count = shown.list.itemCount();
+                const int count = shown.list.items().count();
                 for (int row = 1; row <= count; ++row) {
                     loop.yield();
-                    file.writeLine(shown.list.itemText(row));
+                    file.writeLine(shown.list.items().text(row));
                 }
                 file.close();
             });
@@ -125,9 +125,10 @@ int main(int argc, char* argv[]) {
                     static_cast<long long>(QFileInfo(path).size()));
 
         QString text;
-        const qint64 copyBare = timed([&] { text = ListClipboardText(shown.list, noYield); });
+        const qint64 copyBare =
+            timed([&] { text = ListClipboardText(shown.list.items(), noYield); });
         const qint64 copyYielding =
-            timed([&] { text = ListClipboardText(shown.list, processEvents); });
+            timed([&] { text = ListClipboardText(shown.list.items(), processEvents); });
         std::printf("clipboard text:         %7d rows in %6lld ms, %lld ms with its yields, "
                     "%lld characters\n",
                     rows, static_cast<long long>(copyBare), static_cast<long long>(copyYielding),
@@ -136,7 +137,8 @@ int main(int argc, char* argv[]) {
         bool found = false;
         const qint64 lookup = timed([&] {
             for (int i = 0; i < 10; ++i)
-                found |= ListHasEntry(shown.list, QStringLiteral("/not/a/sample/%1").arg(i));
+                found |=
+                    ListHasEntry(shown.list.items(), QStringLiteral("/not/a/sample/%1").arg(i));
         });
         std::printf("sample entry test:      %7d rows, 10 misses in %lld ms\n", rows,
                     static_cast<long long>(lookup));

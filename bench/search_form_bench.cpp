@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included
     QCoreApplication::processEvents();
-    form.ListView1->addItems(std::move(paths)); // handed over, as a list file's loader does
+    form.ListView1->items().appendBatch(
+        std::move(paths)); // handed over, as a list file's loader does
     form.Text1->setPlainText(QString::fromLocal8Bit(argv[2]));
     form.Check4->setChecked(!ignoreCase);
     // The window shows the list and the phrase before anyone can click: that is no part of the
@@ -56,8 +57,8 @@ int main(int argc, char** argv) {
     const qint64 runNs = clock.nsecsElapsed();
 
     QByteArray out;
-    for (int i = 1; i <= form.ListView2->itemCount(); ++i)
-        out += form.ListView2->itemText(i).toUtf8() + '\n';
+    for (int i = 1; i <= form.ListView2->items().count(); ++i)
+        out += form.ListView2->items().text(i).toUtf8() + '\n';
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
     // The run alone, without starting the program: for comparing with search_engine_bench.
     std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(runNs) / 1e6);

@@ -3,7 +3,7 @@
 #include "filelist/RowsAppendedOnExit.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSystem.h"
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 #include "platform/PathNames.h"
 #include "platform/PlatformError.h"
 
@@ -68,7 +68,7 @@ QString joined(const QString& prefix, const std::string& name) {
 
 } // namespace
 
-FolderWalk::FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard report)
+FolderWalk::FolderWalk(EventLoop& loop, const CodePage& codePage, Guard report)
     : loop_(loop), codePage_(codePage), report_(std::move(report)) {}
 
 FolderWalk::~FolderWalk() = default;
@@ -116,7 +116,7 @@ QString BrowseForFolder(FileDialogs& dialogs, const QString& prompt, const QStri
 }
 
 void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk) {
-    const StatementGuard& statement = walk.report();
+    const Guard& statement = walk.report();
     FolderList found;
     qsizetype i = 0;
     while (i < folders.size()) {
@@ -184,8 +184,8 @@ void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk
     }
 }
 
-void AddFilesInFolderTree(const QString& root, const QString& pattern, ListView& list,
-                          FolderWalk& walk, const StatementGuard& statement) {
+void AddFilesInFolderTree(const QString& root, const QString& pattern, ListItems& list,
+                          FolderWalk& walk, const Guard& statement) {
     const QChar sep = nativeSeparator();
     FolderList folders;
     statement(110, [&] { folders = FolderList{root + sep}; });

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "filelist/StatementGuard.h"
 #include "platform/CodePage.h"
 #include "platform/DirectoryListing.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
+#include "platform/Guard.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +13,7 @@
 #include <set>
 
 class FileDialogs;
-class ListView;
+class ListItems;
 
 // The folder listing that the folder scan, dropped folders and the sample files share, and the
 // folder walk itself. Their file tests, FileExists and IsDirectory, are the file system's.
@@ -40,14 +40,14 @@ using FolderList = QStringList;
 class FolderWalk {
   public:
     // `report` guards the walk's own statements under its own location.
-    FolderWalk(EventLoop& loop, const CodePage& codePage, StatementGuard report);
+    FolderWalk(EventLoop& loop, const CodePage& codePage, Guard report);
     ~FolderWalk();
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;
 
     EventLoop& loop() { return loop_; }
     const CodePage& codePage() const { return codePage_; }
-    const StatementGuard& report() const { return report_; }
+    const Guard& report() const { return report_; }
     // Records a directory as met; false when it was met before in this walk.
     bool firstMeeting(const FileIdentity& directory) { return met_.insert(directory).second; }
 
@@ -63,7 +63,7 @@ class FolderWalk {
   private:
     EventLoop& loop_;
     const CodePage& codePage_;
-    StatementGuard report_;
+    Guard report_;
     std::set<FileIdentity> met_;
     QHash<QString, int> found_;
     QHash<QString, std::shared_ptr<DirectoryListing>> files_;
@@ -81,5 +81,5 @@ void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk
 // folder, level by level: names starting with '~', names that are no existing file and hidden
 // files (attribute value 34) are left out. `statement` guards the numbered statements of the
 // collection (the caller's location); the walk reports under its own.
-void AddFilesInFolderTree(const QString& root, const QString& pattern, ListView& list,
-                          FolderWalk& walk, const StatementGuard& statement);
+void AddFilesInFolderTree(const QString& root, const QString& pattern, ListItems& list,
+                          FolderWalk& walk, const Guard& statement);

@@ -3,11 +3,6 @@
 #include "platform/CommonDialog.h"
 #include "platform/PlatformError.h"
 
-namespace {
-// Read-only box, several files, the newer dialog, long names.
-constexpr long kOpenFlags = 2621953;
-} // namespace
-
 const QString TooManyFilesMessage =
     QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the \"Add "
                    "All\" button.");
@@ -38,7 +33,7 @@ bool ShowOpenWithinBuffer(CommonDialog& dialog) {
 
 void SetUpAddFilesDialog(CommonDialog& dialog) {
     dialog.fileName.clear();
-    dialog.flags = kOpenFlags;
+    dialog.flags = CommonDialog::ProgramFlags;
     dialog.dialogTitle = QStringLiteral("Add File(s) - Use Ctrl & Shift to select multiple files");
     dialog.filter = QStringLiteral("Text Files (*.txt)|*.txt");
 }

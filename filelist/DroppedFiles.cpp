@@ -1,18 +1,17 @@
 #include "filelist/DroppedFiles.h"
 
 #include "filelist/AddFolder.h"
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
-void AddDroppedPaths(const QStringList& paths, ListView& list, EventLoop& loop,
-                     const CodePage& codePage, const StatementGuard& walkReport,
-                     const StatementGuard& perPath) {
+void AddDroppedPaths(const QStringList& paths, ListItems& list, EventLoop& loop,
+                     const CodePage& codePage, const Guard& walkReport, const Guard& perPath) {
     for (const QString& path : paths) {
         perPath(100, [&] {
             if (IsDirectory(path)) {
                 FolderWalk walk(loop, codePage, walkReport);
-                AddFilesInFolderTree(path, QStringLiteral("*.*"), list, walk, passFailuresUp());
+                AddFilesInFolderTree(path, QStringLiteral("*.*"), list, walk, Guard());
             } else {
-                list.addItem(path);
+                list.append(path);
             }
         });
     }

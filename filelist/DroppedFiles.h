@@ -1,18 +1,17 @@
 #pragma once
 
-#include "filelist/StatementGuard.h"
 #include "platform/CodePage.h"
 #include "platform/EventLoop.h"
+#include "platform/Guard.h"
 
 #include <QStringList>
 
-class ListView;
+class ListItems;
 
 // Adds paths dropped from the file manager to the list, in the order dropped: a folder adds the
 // files of its whole tree as the folder scan collects them with "*.*", each folder in a walk of
 // its own; anything else is appended as delivered, without a test, also a path that is gone by
 // the time it is dropped. `perPath` guards each dropped path, so one that fails is reported and
 // the rest still follow; `walkReport` guards the walk's own statements.
-void AddDroppedPaths(const QStringList& paths, ListView& list, EventLoop& loop,
-                     const CodePage& codePage, const StatementGuard& walkReport,
-                     const StatementGuard& perPath);
+void AddDroppedPaths(const QStringList& paths, ListItems& list, EventLoop& loop,
+                     const CodePage& codePage, const Guard& walkReport, const Guard& perPath);

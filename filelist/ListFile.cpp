@@ -3,7 +3,7 @@
 #include "filelist/RowsAppendedOnExit.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileSystem.h"
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ReadableFile.h"
 
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr long kOpenFlags = 2621953;
 constexpr qsizetype kReadSize = qsizetype(1) << 20;
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
@@ -98,7 +97,7 @@ bool HasBadCharacters(const QString& path) {
     }
 }
 
-void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
+void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage,
                   MessageBoxes& boxes, const QString& title) {
     if (!PathExists(path)) {
         boxes.messageBox(QStringLiteral("File not found"), MsgButtons::Ok, MsgIcon::None, title);
@@ -119,7 +118,7 @@ const QString ListFileExampleMessage =
 
 void SetUpListFileDialog(CommonDialog& dialog) {
     dialog.fileName.clear();
-    dialog.flags = kOpenFlags;
+    dialog.flags = CommonDialog::ProgramFlags;
     dialog.dialogTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
     dialog.filter = QStringLiteral("All Files (*.*)|*.*|");
 }

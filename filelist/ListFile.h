@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class CommonDialog;
-class ListView;
+class ListItems;
 class MessageBoxes;
 
 // A list file: text in the system's code page, one path per line. Lines end at CR LF, at a lone
@@ -50,7 +50,7 @@ bool HasBadCharacters(const QString& path);
 // gives the "File not found" box. A failure to open or read passes up once the lines read before
 // it are in the list. Only ordinary files are read: a folder, pipe or device fails with the
 // platform's access error rather than hang.
-void LoadListFile(ListView& list, const QString& path, const CodePage& codePage,
+void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage,
                   MessageBoxes& boxes, const QString& title);
 
 // "Load List Of Files From Text File": the example shown first, the dialog's settings, and the

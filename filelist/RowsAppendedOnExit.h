@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
 #include <QStringList>
 
@@ -9,15 +9,15 @@
 // as one insertion whatever their number.
 class RowsAppendedOnExit {
   public:
-    RowsAppendedOnExit(ListView& list, QStringList& rows) : list_(list), rows_(rows) {}
+    RowsAppendedOnExit(ListItems& list, QStringList& rows) : list_(list), rows_(rows) {}
     ~RowsAppendedOnExit() {
         if (!rows_.isEmpty())
-            list_.addItems(std::move(rows_));
+            list_.appendBatch(std::move(rows_));
     }
     RowsAppendedOnExit(const RowsAppendedOnExit&) = delete;
     RowsAppendedOnExit& operator=(const RowsAppendedOnExit&) = delete;
 
   private:
-    ListView& list_;
+    ListItems& list_;
     QStringList& rows_;
 };

@@ -10,7 +10,15 @@
 class CommonDialog {
   public:
     static constexpr int BufferSize = 30000;
-    static constexpr long AllowMultiSelect = 512;
+    // Flag bits. Only AllowMultiSelect changes what the dialog does here; the others name how
+    // the program's dialogs are set up and are kept as set.
+    static constexpr long ReadOnlyBox = 0x1;
+    static constexpr long AllowMultiSelect = 0x200;
+    static constexpr long ExplorerStyle = 0x80000;
+    static constexpr long LongNames = 0x200000;
+    // Every file dialog of the program: the read-only box, several files, Explorer style, long
+    // names; no overwrite prompt of the dialog's own (saving asks its own question).
+    static constexpr long ProgramFlags = ReadOnlyBox | AllowMultiSelect | ExplorerStyle | LongNames;
 
     explicit CommonDialog(FileDialogs& dialogs) : dialogs_(dialogs) {}
 

@@ -1,6 +1,7 @@
 #include "platform/ListModel.h"
 
 #include "platform/DisplayText.h"
+#include "platform/PlatformError.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -22,27 +23,40 @@ void ListModel::scheduleFlush() {
 
 void ListModel::flush() {
     flushPending_ = false;
-    if (shown_ >= size())
+    if (shown_ >= count())
         return;
     lastFlush_.start();
-    beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(size() - 1));
-    shown_ = size();
+    beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(count() - 1));
+    shown_ = count();
     endInsertRows();
 }
 
-void ListModel::setText(qsizetype row, const QString& text) {
+int ListModel::checkedRow(int position) const {
+    if (position < 1 || position > count())
+        throw PlatformError(PlatformError::InvalidProcedureCall,
+                            QStringLiteral("Index out of bounds"));
+    return position - 1;
+}
+
+void ListModel::setText(int position, const QString& text) {
+    const int row = checkedRow(position);
     texts_[row] = text;
     if (row < shown_)
         Q_EMIT dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), 0));
 }
 
-QString ListModel::subItemText(qsizetype row, int subItem) const {
+QString ListModel::subItemText(int position, int subItem) const {
+    return cellText(checkedRow(position), subItem);
+}
+
+QString ListModel::cellText(qsizetype row, int subItem) const {
     if (row < static_cast<qsizetype>(subItems_.size()))
         return subItems_[row].value(subItem - 1);
     return {};
 }
 
-void ListModel::setSubItemText(qsizetype row, int subItem, const QString& text) {
+void ListModel::setSubItemText(int position, int subItem, const QString& text) {
+    const qsizetype row = checkedRow(position);
     if (static_cast<qsizetype>(subItems_.size()) <= row)
         subItems_.resize(row + 1);
     QStringList& cells = subItems_[row];
@@ -59,7 +73,7 @@ void ListModel::append(const QString& text) {
     scheduleFlush();
 }
 
-void ListModel::append(QStringList texts) {
+void ListModel::appendBatch(QStringList texts) {
     // Grow geometrically: many small batches must not copy the whole list each time.
     const size_t needed = texts_.size() + static_cast<size_t>(texts.size());
     if (needed > texts_.capacity())
@@ -69,11 +83,20 @@ void ListModel::append(QStringList texts) {
     scheduleFlush();
 }
 
-void ListModel::removeAt(qsizetype row) {
-    removeRows({row});
+void ListModel::remove(int position) {
+    removeRowsAt({checkedRow(position)});
 }
 
-void ListModel::removeRows(const std::vector<qsizetype>& rows) {
+void ListModel::removeBatch(const std::vector<int>& ascendingPositions) {
+    // Every position is checked before anything is removed.
+    std::vector<qsizetype> rows;
+    rows.reserve(ascendingPositions.size());
+    for (int p : ascendingPositions)
+        rows.push_back(checkedRow(p));
+    removeRowsAt(rows);
+}
+
+void ListModel::removeRowsAt(const std::vector<qsizetype>& rows) {
     if (rows.empty())
         return;
     flush();
@@ -93,7 +116,7 @@ void ListModel::removeRows(const std::vector<qsizetype>& rows) {
     size_t next = 0;
     const bool hasSub = !subItems_.empty();
     subItems_.resize(hasSub ? texts_.size() : 0);
-    for (qsizetype in = 0; in < size(); ++in) {
+    for (qsizetype in = 0; in < count(); ++in) {
         if (next < rows.size() && rows[next] == in) {
             ++next;
             continue;
@@ -121,7 +144,7 @@ void ListModel::clear() {
     endResetModel();
 }
 
-void ListModel::addHeader(const QString& caption) {
+void ListModel::addColumnHeader(const QString& caption) {
     const int column = static_cast<int>(headers_.size());
     if (column == 0) {
         // The first header names the column that already shows the texts.
@@ -134,8 +157,9 @@ void ListModel::addHeader(const QString& caption) {
     endInsertColumns();
 }
 
-void ListModel::setHeaderCaption(int column, const QString& caption) {
-    if (column >= headers_.size())
+void ListModel::setColumnHeaderCaption(int position, const QString& caption) {
+    const int column = position - 1;
+    if (column < 0 || column >= headers_.size())
         return;
     headers_[column] = caption;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
@@ -156,7 +180,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     // absurdly long entry is shown by its beginning, while the list keeps the whole text.
     if (index.column() == 0)
         return displayPrefix(texts_[index.row()]);
-    return displayPrefix(subItemText(index.row(), index.column()));
+    return displayPrefix(cellText(index.row(), index.column()));
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,39 +1,41 @@
 #pragma once
 
+#include "platform/ListItems.h"
+
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// The rows of a list view: a text per row, optional sub-item texts, and the column headers.
+// The entries of a list view: a text per row, optional sub-item texts, and the column headers.
 // Appends are collected and handed to the view as one insertion per batch, so a million rows
 // arrive as one beginInsertRows/endInsertRows rather than a million.
-class ListModel : public QAbstractTableModel {
+class ListModel : public QAbstractTableModel, public ListItems {
     Q_OBJECT
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Rows, addressed from 0 here; the list view counts from 1.
-    qsizetype size() const { return static_cast<qsizetype>(texts_.size()); }
-    const QString& text(qsizetype row) const { return texts_[row]; }
-    void setText(qsizetype row, const QString& text);
-    QString subItemText(qsizetype row, int subItem) const;
-    void setSubItemText(qsizetype row, int subItem, const QString& text);
-    void append(const QString& text);
-    void append(QStringList texts);
-    void removeAt(qsizetype row);
-    // Removes the rows at the given ascending positions in one pass.
-    void removeRows(const std::vector<qsizetype>& ascendingRows);
-    void clear();
+    int count() const override { return static_cast<int>(texts_.size()); }
+    const QString& text(int position) const override { return texts_[checkedRow(position)]; }
+    void setText(int position, const QString& text) override;
+    QString subItemText(int position, int subItem) const override;
+    void setSubItemText(int position, int subItem, const QString& text) override;
+    void append(const QString& text) override;
+    void appendBatch(QStringList texts) override;
+    void remove(int position) override;
+    void removeBatch(const std::vector<int>& ascendingPositions) override;
+    void clear() override;
 
-    void addHeader(const QString& caption);
-    qsizetype headerCount() const { return headers_.size(); }
-    QString headerCaption(int column) const { return headers_.value(column); }
-    void setHeaderCaption(int column, const QString& caption);
+    int columnHeaderCount() const override { return static_cast<int>(headers_.size()); }
+    void addColumnHeader(const QString& caption) override;
+    QString columnHeaderCaption(int column) const override { return headers_.value(column - 1); }
+    void setColumnHeaderCaption(int column, const QString& caption) override;
 
     // Shows the rows appended since the last batch to the view.
     void flush();
+    // The view's row of an entry: a position outside the list fails with a platform error.
+    int checkedRow(int position) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +44,8 @@ class ListModel : public QAbstractTableModel {
 
   private:
     void scheduleFlush();
+    QString cellText(qsizetype row, int subItem) const;
+    void removeRowsAt(const std::vector<qsizetype>& ascendingRows);
 
     std::vector<QString> texts_;
     // Sub-item texts, only for rows that have any: row -> texts of sub-items 1, 2, ...

@@ -1,6 +1,6 @@
 #include "platform/ListView.h"
 
-#include "platform/PlatformError.h"
+#include "platform/Twips.h"
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -8,9 +8,8 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kInvalidProcedureCall = 5;
 double toTwips(qreal pixels) {
-    return pixels * ListView::TwipsPerPixel;
+    return pixels * TwipsPerPixel;
 }
 } // namespace
 
@@ -91,40 +90,6 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(th
     header()->setSectionsMovable(false);
 }
 
-int ListView::checkedRow(int position) const {
-    if (position < 1 || position > itemCount())
-        throw PlatformError(kInvalidProcedureCall, QStringLiteral("Index out of bounds"));
-    return position - 1;
-}
-
-QString ListView::itemText(int position) const {
-    return model_->text(checkedRow(position));
-}
-
-void ListView::setItemText(int position, const QString& text) {
-    model_->setText(checkedRow(position), text);
-}
-
-QString ListView::subItemText(int position, int subItem) const {
-    return model_->subItemText(checkedRow(position), subItem);
-}
-
-void ListView::setSubItemText(int position, int subItem, const QString& text) {
-    model_->setSubItemText(checkedRow(position), subItem, text);
-}
-
-void ListView::removeItem(int position) {
-    model_->removeAt(checkedRow(position));
-}
-
-void ListView::removeItems(const std::vector<int>& ascendingPositions) {
-    std::vector<qsizetype> rows;
-    rows.reserve(ascendingPositions.size());
-    for (int p : ascendingPositions)
-        rows.push_back(checkedRow(p));
-    model_->removeRows(rows);
-}
-
 int ListView::selectedItem() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? 0 : rows.front().row() + 1;
@@ -132,7 +97,7 @@ int ListView::selectedItem() const {
 
 void ListView::select(int position) {
     model_->flush();
-    const QModelIndex index = model_->index(checkedRow(position), 0);
+    const QModelIndex index = model_->index(model_->checkedRow(position), 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
 }
@@ -146,24 +111,16 @@ int ListView::hitTest(double x, double y) {
 
 void ListView::ensureItemVisible(int position) {
     model_->flush();
-    scrollTo(model_->index(checkedRow(position), 0), QAbstractItemView::EnsureVisible);
-}
-
-QString ListView::columnHeaderCaption(int column) const {
-    return model_->headerCaption(column - 1);
-}
-
-void ListView::setColumnHeaderCaption(int column, const QString& caption) {
-    model_->setHeaderCaption(column - 1, caption);
+    scrollTo(model_->index(model_->checkedRow(position), 0), QAbstractItemView::EnsureVisible);
 }
 
 void ListView::setColumnWidthTwips(int column, int twips) {
     setColumnWidth(column - 1, twips / TwipsPerPixel);
 }
 
-void ListView::setListPointer(int pointer, const QCursor& custom) {
+void ListView::setListPointer(PointerShape pointer, const QCursor& custom) {
     listPointer_ = pointer;
-    if (pointer == PointerCustom)
+    if (pointer == PointerShape::Custom)
         viewport()->setCursor(custom);
     else
         viewport()->setCursor(Qt::ArrowCursor);

@@ -2,18 +2,15 @@
 
 #include "platform/DropData.h"
 #include "platform/ListModel.h"
+#include "platform/PointerShape.h"
 
 #include <QTreeView>
 
-// A report-view list with one text per row, addressed from 1, over a model that holds the
-// texts. Mouse coordinates and widths are in twips (15 to a pixel).
+// A report-view list over a model that holds its entries (items()). Mouse coordinates and widths
+// are in twips.
 class ListView : public QTreeView {
     Q_OBJECT
   public:
-    static constexpr int TwipsPerPixel = 15;
-    // Pointer values of the list's own pointer.
-    static constexpr int PointerArrow = 1;
-    static constexpr int PointerCustom = 99;
     // Drop effects.
     static constexpr int EffectNone = 0;
     static constexpr int EffectCopy = 1;
@@ -21,36 +18,20 @@ class ListView : public QTreeView {
 
     explicit ListView(QWidget* parent = nullptr);
 
-    ListModel& model() const { return *model_; }
+    // The entries the list shows.
+    ListModel& items() const { return *model_; }
 
-    void addItem(const QString& text) { model_->append(text); }
-    void addItems(QStringList texts) { model_->append(std::move(texts)); }
-    int itemCount() const { return static_cast<int>(model_->size()); }
-    // Positions count from 1; a position outside the list fails with a platform error.
-    QString itemText(int position) const;
-    void setItemText(int position, const QString& text);
-    QString subItemText(int position, int subItem) const;
-    void setSubItemText(int position, int subItem, const QString& text);
-    void removeItem(int position);
-    // Removes the items at the given ascending positions (counted from 1) in one pass.
-    void removeItems(const std::vector<int>& ascendingPositions);
-    void clearItems() { model_->clear(); }
-    // The selected item's position, or 0 for none.
+    // The selected entry's position, or 0 for none.
     int selectedItem() const;
     void select(int position);
-    // The item under a point in twips of the list's area, or 0 for none.
+    // The entry under a point in twips of the list's area, or 0 for none.
     int hitTest(double x, double y);
     void ensureItemVisible(int position);
-
-    void addColumnHeader(const QString& caption) { model_->addHeader(caption); }
-    int columnHeaderCount() const { return static_cast<int>(model_->headerCount()); }
-    QString columnHeaderCaption(int column) const;
-    void setColumnHeaderCaption(int column, const QString& caption);
     void setColumnWidthTwips(int column, int twips);
 
     // The list's own pointer: the arrow, or a custom image loaded from an icon file.
-    void setListPointer(int pointer, const QCursor& custom = {});
-    int listPointer() const { return listPointer_; }
+    void setListPointer(PointerShape pointer, const QCursor& custom = {});
+    PointerShape listPointer() const { return listPointer_; }
     // Manual: the list never starts a drag-and-drop transfer of its own.
     void setAutomaticDrag(bool automatic) { setDragEnabled(automatic); }
     // Whether drops are handed to the list's drop events.
@@ -78,10 +59,9 @@ class ListView : public QTreeView {
     void dropEvent(QDropEvent* e) override;
 
   private:
-    int checkedRow(int position) const;
     void acceptDrag(QDropEvent* e);
     ListModel* model_;
-    int listPointer_ = 0;
+    PointerShape listPointer_ = PointerShape::Default;
 };
 
 // The Windows virtual key code of a Qt key (Delete is 46, Backspace 8, ...); 0 when unmapped.

@@ -14,6 +14,7 @@ class PlatformError : public std::exception {
     static constexpr int PermissionDenied = 70;
     static constexpr int PathFileAccessError = 75;
     static constexpr int PathNotFound = 76;
+    static constexpr int InvalidProcedureCall = 5;
     static constexpr int InvalidPicture = 481;
     static constexpr int NameBufferTooSmall = 20476;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/BoxModality.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/DesktopServices.h"
@@ -12,6 +11,8 @@
 #include "platform/Shell.h"
 
 #include <QString>
+
+class BoxModality;
 
 // Every platform service the program's logic reaches, handed to the main window at start.
 // The real set talks to Qt and the system; tests hand in doubles they answer in advance.

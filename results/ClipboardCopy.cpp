@@ -3,7 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DisplayText.h"
 #include "platform/EventLoop.h"
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,8 +11,8 @@
 namespace {
 
 // Column 1 is the row's text, column k its (k-1)-th sub-item.
-QString cellText(const ListView& list, int row, int column) {
-    return column == 1 ? list.itemText(row) : list.subItemText(row, column - 1);
+QString cellText(const ListItems& list, int row, int column) {
+    return column == 1 ? list.text(row) : list.subItemText(row, column - 1);
 }
 
 template <class Attempt> bool retry(Attempt attempt) {
@@ -24,7 +24,7 @@ template <class Attempt> bool retry(Attempt attempt) {
 
 } // namespace
 
-QString ListClipboardText(const ListView& list, EventLoop& loop) {
+QString ListClipboardText(const ListItems& list, EventLoop& loop) {
     // A list without headers still shows its texts in one column.
     const int columns = std::max(1, list.columnHeaderCount());
 
@@ -32,7 +32,7 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
     // yield: a row removed meanwhile ends the copy in this pass as in the next.
     std::vector<qsizetype> widths(static_cast<size_t>(columns), 0);
     for (int k = 1; k <= columns; ++k) {
-        const int widthRows = list.itemCount();
+        const int widthRows = list.count();
         for (int row = 1; row <= widthRows; ++row) {
             loop.yield();
             widths[k - 1] = std::max(widths[k - 1], cellText(list, row, k).size());
@@ -40,7 +40,7 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
     }
 
     QString text;
-    const int rows = list.itemCount();
+    const int rows = list.count();
     for (int row = 1; row <= rows; ++row) {
         loop.yield();
         for (int k = 1; k <= columns; ++k) {
@@ -66,8 +66,8 @@ QString ListClipboardText(const ListView& list, EventLoop& loop) {
     return text;
 }
 
-void CopyListToClipboard(const ListView& list, Clipboard& clipboard, EventLoop& loop) {
-    if (list.itemCount() == 0)
+void CopyListToClipboard(const ListItems& list, Clipboard& clipboard, EventLoop& loop) {
+    if (list.count() == 0)
         return;
     // The clipboard takes text: a byte of a name that is no text shows as the replacement mark.
     const QString text = withReplacementMarks(ListClipboardText(list, loop));

@@ -4,7 +4,7 @@
 
 class Clipboard;
 class EventLoop;
-class ListView;
+class ListItems;
 
 // Another program may hold the clipboard open for a moment; each action is retried at once,
 // up to this many attempts in all.
@@ -16,10 +16,10 @@ inline constexpr int StandardTextFormat = 0;
 // but the last padded with spaces to its column's widest text and followed by a tab, trailing
 // spaces removed, CR LF after every line. Yields to the event loop before every cell it reads and
 // before every row it writes; a row that vanished meanwhile fails with a platform error.
-QString ListClipboardText(const ListView& list, EventLoop& loop);
+QString ListClipboardText(const ListItems& list, EventLoop& loop);
 
 // Puts the list's text on the clipboard; a list without rows leaves the clipboard as it was.
-void CopyListToClipboard(const ListView& list, Clipboard& clipboard, EventLoop& loop);
+void CopyListToClipboard(const ListItems& list, Clipboard& clipboard, EventLoop& loop);
 
 // Empties the clipboard, retrying while it is busy.
 void ClearClipboard(Clipboard& clipboard);

@@ -1,12 +1,9 @@
 #include "results/ResultsEditing.h"
 
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
-void RemoveSelectedEntry(ListView& list) {
-    if (list.itemCount() == 0)
+void RemoveSelectedEntry(ListItems& list, int selected) {
+    if (list.count() == 0 || selected == 0)
         return;
-    const int selected = list.selectedItem();
-    if (selected == 0)
-        return;
-    list.removeItem(selected);
+    list.remove(selected);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ListView;
+class ListItems;
 
 // The filters that trim a list by a typed text. The test ignores case: both texts are lower-cased
 // (Unicode simple case mapping, the same under every locale) and the entry matches when the
@@ -10,6 +10,6 @@ class ListView;
 // collected first and removed in one pass, so a failure while reading removes nothing.
 
 // Removes every entry whose text contains the given text, ignoring case.
-void RemoveEntriesContaining(ListView& list, const QString& text);
+void RemoveEntriesContaining(ListItems& list, const QString& text);
 // Removes every entry whose text does not contain the given text, ignoring case.
-void RemoveEntriesNotContaining(ListView& list, const QString& text);
+void RemoveEntriesNotContaining(ListItems& list, const QString& text);

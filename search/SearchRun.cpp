@@ -1,12 +1,10 @@
 #include "search/SearchRun.h"
 
+#include "platform/EventLoop.h"
+#include "platform/ListItems.h"
 #include "platform/PathNames.h"
-#include "platform/TextBox.h"
-#include "search/FileSearcher.h"
-#include "search/PhraseBoxText.h"
+#include "search/SearchWindow.h"
 
-#include <QCheckBox>
-#include <QElapsedTimer>
 #include <QStringBuilder>
 
 namespace {
@@ -19,66 +17,14 @@ const QLatin1String ProcessingPrefix("Processing: ");
 // painting and a click on "Stop" taken within a blink.
 constexpr qint64 ReadYieldInterval = 25;
 
-void showMessage(SearchRunWindow& w, const QString& text) {
-    w.services.boxes.messageBox(text, MsgButtons::Ok, MsgIcon::None, w.applicationTitle);
-}
-
-// The run over the entries that the input list holds when it starts.
-void runOverInputList(SearchRunWindow& w) {
-    auto& g = w.guarded;
-    int count = 0;
-    g(116, [&] { count = w.inputList.itemCount(); });
-    FileSearcher searcher(w.services.codePage);
-    PhraseBoxText phrase(w.phraseBox);
-    QElapsedTimer sinceYield;
-    const FileSearcher::KeepReading keepReading = [&] {
-        if (sinceYield.elapsed() >= ReadYieldInterval) {
-            // The file takes long: the bar names it now rather than when its next show is due.
-            w.progressBar.showPending();
-            w.services.loop.yield();
-            w.showHourglass(true);
-            sinceYield.start();
-        }
-        return !w.stopRequested;
-    };
-    for (int i = 1; i <= count; ++i) {
-        // Entries removed during the run end it at the list's end.
-        if (i > w.inputList.itemCount())
-            break;
-        QString path;
-        g(118, [&] { path = w.inputList.itemText(i); });
-        g(120, [&] {
-            const double share = static_cast<double>(i) / w.inputList.itemCount();
-            w.progressBar.setValue(static_cast<int>(share * 100));
-        });
-        g(122, [&] {
-            // Built in one piece: the run sets this text for every file.
-            w.progressBar.setBarText(ProcessingPrefix % FileNamePartView(path));
-        });
-        g(124, [&] { w.services.loop.yield(); });
-        sinceYield.start();
-        g(126, [&] { w.showHourglass(true); });
-        if (w.stopRequested)
-            break;
-        // The phrase and the case mode are read afresh for every file, so an edit made while
-        // the run goes on applies from the next file.
-        const bool matchCase = w.matchCaseBox.checkState() != Qt::Unchecked;
-        auto verdict = FileSearcher::Verdict::Contains;
-        // A file that cannot be read is reported and not judged.
-        if (!g(130, [&] { verdict = searcher.judge(path, phrase.text(), matchCase, keepReading); }))
-            continue;
-        // A stop taken while the file was read: the file gets no verdict, the run ends.
-        if (verdict == FileSearcher::Verdict::Abandoned)
-            break;
-        if (verdict == FileSearcher::Verdict::Lacks)
-            g(matchCase ? 140 : 144, [&] { w.results.addItem(path); });
-    }
-}
-
 } // namespace
 
-bool clickStopsSearch(const PushButton& startButton) {
-    return startButton.caption() == StopCaption;
+SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results,
+                     EventLoop& loop, const CodePage& codePage)
+    : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {}
+
+bool SearchRun::clickStops() const {
+    return window_.startCaption() == StopCaption;
 }
 
 QString trimSpaces(const QString& text) {
@@ -91,44 +37,104 @@ QString trimSpaces(const QString& text) {
     return text.mid(first, last - first);
 }
 
-void StartOrStopSearch(SearchRunWindow& w) {
-    auto& g = w.guarded;
+void SearchRun::startOrStop(const Guard& g) {
     bool stopping = false;
-    g(100, [&] { stopping = clickStopsSearch(w.startButton); });
+    g(100, [&] { stopping = clickStops(); });
     if (stopping) {
-        g(172, [&] { w.startButton.setCaption(w.savedStartCaption); });
-        g(174, [&] { w.stopRequested = true; });
+        g(172, [&] { window_.setStartCaption(savedStartCaption_); });
+        g(174, [&] { stopRequested_ = true; });
         return;
     }
+    start(g);
+}
+
+void SearchRun::start(const Guard& g) {
     bool blank = false;
-    g(102, [&] { blank = trimSpaces(w.phraseBox.text()).isEmpty(); });
+    g(102, [&] { blank = trimSpaces(window_.phrase()).isEmpty(); });
     if (blank) {
-        g(104, [&] { showMessage(w, QStringLiteral("Input search for what phrase.")); });
+        g(104, [&] { window_.showMessage(QStringLiteral("Input search for what phrase.")); });
         return;
     }
-    g(106, [&] { w.showHourglass(true); });
-    g(108, [&] { w.savedStartCaption = w.startButton.caption(); });
-    g(110, [&] { w.startButton.setCaption(StopCaption); });
-    g(112, [&] { w.stopRequested = false; });
+    g(106, [&] { window_.showHourglass(true); });
+    g(108, [&] { savedStartCaption_ = window_.startCaption(); });
+    g(110, [&] { window_.setStartCaption(StopCaption); });
+    g(112, [&] { stopRequested_ = false; });
 
     bool empty = false;
-    g(114, [&] { empty = w.inputList.itemCount() == 0; });
+    g(114, [&] { empty = inputList_.count() == 0; });
     if (empty) {
-        g(166, [&] { showMessage(w, QStringLiteral("No folders added.")); });
-        g(168, [&] { w.startButton.setCaption(w.savedStartCaption); });
-        g(170, [&] { w.stopRequested = true; });
-        w.showHourglass(false);
+        g(166, [&] { window_.showMessage(QStringLiteral("No folders added.")); });
+        g(168, [&] { window_.setStartCaption(savedStartCaption_); });
+        g(170, [&] { stopRequested_ = true; });
+        window_.showHourglass(false);
         return;
     }
 
-    runOverInputList(w);
+    runOverInputList(g);
 
-    g(150, [&] { (void)w.inputList.columnHeaderCaption(1); });
-    g(152, [&] { w.inputList.setColumnHeaderCaption(1, QStringLiteral("File(s)")); });
-    g(154, [&] { w.showHourglass(false); });
-    g(156, [&] { w.progressBar.setValue(0); });
-    g(158, [&] { w.progressBar.setBarText(QStringLiteral("Progress Bar")); });
-    g(160, [&] { showMessage(w, QStringLiteral("Done.")); });
-    g(162, [&] { w.startButton.setCaption(w.savedStartCaption); });
-    g(164, [&] { w.stopRequested = true; });
+    // The header is looked up at a statement of its own and the caption read there is dropped:
+    // a list without the header fails at this line, and the caption is set at the next one.
+    g(150, [&] { (void)inputList_.columnHeaderCaption(1); });
+    g(152, [&] { inputList_.setColumnHeaderCaption(1, QStringLiteral("File(s)")); });
+    g(154, [&] { window_.showHourglass(false); });
+    g(156, [&] { window_.setProgress(0); });
+    g(158, [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
+    g(160, [&] { window_.showMessage(QStringLiteral("Done.")); });
+    g(162, [&] { window_.setStartCaption(savedStartCaption_); });
+    g(164, [&] { stopRequested_ = true; });
+}
+
+bool SearchRun::keepReading() {
+    if (sinceYield_.elapsed() >= ReadYieldInterval) {
+        // The file takes long: the bar names it now rather than when its next show is due.
+        window_.showProgressNow();
+        loop_.yield();
+        window_.showHourglass(true);
+        sinceYield_.start();
+    }
+    return !stopRequested_;
+}
+
+// The run over the entries that the input list holds when it starts.
+void SearchRun::runOverInputList(const Guard& g) {
+    int count = 0;
+    g(116, [&] { count = inputList_.count(); });
+    const FileSearcher::KeepReading keepReading = [this] { return this->keepReading(); };
+    for (int i = 1; i <= count; ++i) {
+        // Entries removed during the run end it at the list's end.
+        if (i > inputList_.count())
+            break;
+        QString path;
+        g(118, [&] { path = inputList_.text(i); });
+        g(120, [&] {
+            // Against the entries there are now: some may have gone while the run yielded.
+            const double share = static_cast<double>(i) / inputList_.count();
+            window_.setProgress(static_cast<int>(share * 100));
+        });
+        g(122, [&] {
+            // Built in one piece: the run sets this text for every file.
+            window_.setProgressText(ProcessingPrefix % FileNamePartView(path));
+        });
+        g(124, [&] { loop_.yield(); });
+        sinceYield_.start();
+        // Set again for every file: another long operation started during the yield (a filter, a
+        // folder scan, a save) puts the normal pointer back when it ends, and the run's hourglass
+        // must outlast it.
+        g(126, [&] { window_.showHourglass(true); });
+        if (stopRequested_)
+            break;
+        // The phrase and the case mode are read afresh for every file, so an edit made while
+        // the run goes on applies from the next file.
+        const bool matchCase = window_.matchCase();
+        auto verdict = FileSearcher::Verdict::Contains;
+        // A file that cannot be read is reported and not judged.
+        if (!g(130,
+               [&] { verdict = searcher_.judge(path, window_.phrase(), matchCase, keepReading); }))
+            continue;
+        // A stop taken while the file was read: the file gets no verdict, the run ends.
+        if (verdict == FileSearcher::Verdict::Abandoned)
+            break;
+        if (verdict == FileSearcher::Verdict::Lacks)
+            g(matchCase ? 140 : 144, [&] { results_.append(path); });
+    }
 }

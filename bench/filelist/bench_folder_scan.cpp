@@ -66,14 +66,14 @@ int main(int argc, char** argv) {
     };
     const double scanMs = medianMs(5, [&] {
         sinceYield.start();
-        w.form.ListView1->clearItems();
+        w.form.ListView1->items().clear();
         w.fakes.loop.yields = 0;
         w.fakes.boxes.inputs.push_back(QStringLiteral("txt"));
         w.fakes.dialogs.folderAnswers.push_back(root);
         w.form.PushButton3_Click();
         longestStretchNs = std::max(longestStretchNs, sinceYield.nsecsElapsed());
         QCoreApplication::processEvents(); // the rows reach the view
-        rows = w.form.ListView1->itemCount();
+        rows = w.form.ListView1->items().count();
         yields = w.fakes.loop.yields;
     });
     std::printf("find -type f -name '*.txt': %8.1f ms\n", findMs);

@@ -98,9 +98,9 @@ int benchLines(int lines) {
     int rows = 0;
     std::vector<Took> runs;
     for (int i = 0; i < 5; ++i) {
-        w.form.ListView1->clearItems();
+        w.form.ListView1->items().clear();
         runs.push_back(load(w, list));
-        rows = w.form.ListView1->itemCount();
+        rows = w.form.ListView1->items().count();
     }
     std::sort(runs.begin(), runs.end(),
               [](const Took& a, const Took& b) { return a.wallMs < b.wallMs; });
@@ -121,8 +121,9 @@ int benchOneLine(qsizetype megabytes) {
     const double baseMb = peakRssMb();
     const Took loading = load(w, list);
     const double loadedMb = peakRssMb();
-    const qsizetype length =
-        w.form.ListView1->itemCount() == 1 ? w.form.ListView1->itemText(1).size() : qsizetype(-1);
+    const qsizetype length = w.form.ListView1->items().count() == 1
+                                 ? w.form.ListView1->items().text(1).size()
+                                 : qsizetype(-1);
 
     w.form.Text1->setPlainText(QStringLiteral("phrase"));
     const Took searching = timed([&] {

@@ -1,3 +1,4 @@
+#include "platform/PlatformError.h"
 #include "support/FormHarness.h"
 
 #include <QCheckBox>
@@ -75,27 +76,27 @@ class TestErrorReport : public QObject {
         FormHarness h;
         Form1& f = h.load();
         moveOver(f.PushButton7);
-        QCOMPARE(f.MousePointerValue(), 99);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Custom);
         moveOver(f.ProgressBar1); // reports no movement: the hand stays
-        QCOMPARE(f.MousePointerValue(), 99);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Custom);
         for (QWidget* w :
              {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.Frame1),
               static_cast<QWidget*>(f.Frame2), f.Text1->viewport(), static_cast<QWidget*>(f.Check4),
               f.ListView2->viewport(), f.ListView1->viewport()}) {
             moveOver(f.PushButton17);
-            QCOMPARE(f.MousePointerValue(), 99);
+            QCOMPARE(f.MousePointerValue(), PointerShape::Custom);
             moveOver(w);
-            QCOMPARE(f.MousePointerValue(), 0);
+            QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         }
-        f.pointer().set(MousePointer::Hourglass);
+        f.pointer().set(PointerShape::Hourglass);
         for (QWidget* w : {static_cast<QWidget*>(f.PushButton1), static_cast<QWidget*>(&f),
                            f.ListView1->viewport(), f.Text1->viewport()}) {
             moveOver(w);
-            QCOMPARE(f.MousePointerValue(), 11);
+            QCOMPARE(f.MousePointerValue(), PointerShape::Hourglass);
         }
-        f.pointer().set(MousePointer::Default);
+        f.pointer().set(PointerShape::Default);
         moveOver(f.PushButton1);
-        QCOMPARE(f.MousePointerValue(), 99);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Custom);
         // Without a hand cursor file the custom pointer has no image and shows as the default.
         QVERIFY(!f.pointer().hasCustomImage());
         QVERIFY(h.fakes.boxes.shown.empty());

@@ -22,16 +22,16 @@ class TestFormLoad : public QObject {
         QVERIFY(!f.SkinFramework1.loaded());
         QVERIFY(!f.windowIcon().isNull());
         QVERIFY(f.Text1->toPlainText().isEmpty());
-        QCOMPARE(f.ListView1->columnHeaderCount(), 1);
-        QCOMPARE(f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
-        QCOMPARE(f.ListView2->columnHeaderCaption(1), QStringLiteral("Results"));
+        QCOMPARE(f.ListView1->items().columnHeaderCount(), 1);
+        QCOMPARE(f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));
+        QCOMPARE(f.ListView2->items().columnHeaderCaption(1), QStringLiteral("Results"));
         QCOMPARE(f.ListView1->columnWidth(0), 7000 / 15);
         QCOMPARE(f.ListView2->columnWidth(0), 7000 / 15);
         QCOMPARE(f.ProgressBar1->barText(), QStringLiteral("Progress Bar"));
         QCOMPARE(f.ProgressBar1->value(), 0);
         QVERIFY(h.fakes.boxes.shown.empty());
         QVERIFY(!f.pointer().hasCustomImage());
-        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     void skinGivesButtonFaceBackgrounds() {
@@ -61,7 +61,7 @@ class TestFormLoad : public QObject {
         QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
         QVERIFY(h.fakes.boxes.shown[0].text.contains(
             QStringLiteral("in Vantorel2021/08/31.Form1.Form_Load at line 100")));
-        QCOMPARE(f.ListView2->columnHeaderCaption(1), QStringLiteral("Results"));
+        QCOMPARE(f.ListView2->items().columnHeaderCaption(1), QStringLiteral("Results"));
     }
 
     void handPointerFile() {
@@ -89,7 +89,7 @@ class TestFormLoad : public QObject {
                                 "to support@quillmark.example"));
         QVERIFY(!f.pointer().hasCustomImage());
         // Start-up went on after the report.
-        QCOMPARE(f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
+        QCOMPARE(f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));
     }
 
     void makerWebSiteOpensOnlyForSeven_data() {

@@ -101,7 +101,7 @@ class TestSampleFiles : public QObject {
         f.PushButton13->click();
         f.PushButton13->click();
 
-        QCOMPARE(itemTexts(*f.ListView1), recorded.mid(0, 2));
+        QCOMPARE(itemTexts(f.ListView1->items()), recorded.mid(0, 2));
         QCOMPARE(h.fakes.boxes.shown.size(), size_t(2));
         for (const ShownBox& box : h.fakes.boxes.shown) {
             QCOMPARE(box.text, kQuestion);
@@ -131,7 +131,7 @@ class TestSampleFiles : public QObject {
                     .settings.ReadSetting(QStringLiteral("Snapshot"), QString())
                     .isEmpty());
         f.PushButton13->click();
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{kQuestion});
         QVERIFY(h.fakes.shell.opened.empty());
         QCOMPARE(f.Text1->toPlainText(), QStringLiteral("This text is not inside"));
@@ -140,7 +140,7 @@ class TestSampleFiles : public QObject {
         h.fakes.reopenSettings();
         Form1& again = h.load();
         again.PushButton13->click();
-        QCOMPARE(itemTexts(*again.ListView1),
+        QCOMPARE(itemTexts(again.ListView1->items()),
                  QStringList{h.fakes.programFolder() + QStringLiteral("/Samples/a.txt")});
     }
 
@@ -151,11 +151,11 @@ class TestSampleFiles : public QObject {
         const QString a = h.putProgramFile(QStringLiteral("Samples/a.txt"), "a");
         const QString b = h.putProgramFile(QStringLiteral("Samples/b.txt"), "b");
         Form1& f = h.load();
-        f.ListView1->addItems({a, b.toUpper()});
-        QVERIFY(ListHasEntry(*f.ListView1, a));
-        QVERIFY(!ListHasEntry(*f.ListView1, b));
+        f.ListView1->items().appendBatch({a, b.toUpper()});
+        QVERIFY(ListHasEntry(f.ListView1->items(), a));
+        QVERIFY(!ListHasEntry(f.ListView1->items(), b));
         f.PushButton13->click();
-        QCOMPARE(itemTexts(*f.ListView1), (QStringList{a, b.toUpper(), b}));
+        QCOMPARE(itemTexts(f.ListView1->items()), (QStringList{a, b.toUpper(), b}));
     }
 
     // The samples that ship beside the program show both outcomes of a first search.
@@ -211,7 +211,7 @@ class TestSampleFiles : public QObject {
         s.settings.WriteSetting(QStringLiteral("Snapshot"), value);
         Form1& f = h.load();
         f.PushButton13->click();
-        QCOMPARE(itemTexts(*f.ListView1), expected);
+        QCOMPARE(itemTexts(f.ListView1->items()), expected);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{kQuestion});
     }
 };

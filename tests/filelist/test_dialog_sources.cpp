@@ -48,10 +48,10 @@ class TestDialogSources : public QObject {
         QFETCH(QStringList, entries);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView1->addItem(QStringLiteral("kept"));
+        f.ListView1->items().append(QStringLiteral("kept"));
         h.fakes.dialogs.openAnswers.push_back(chosen);
         f.PushButton7->click();
-        QCOMPARE(itemTexts(*f.ListView1), entries);
+        QCOMPARE(itemTexts(f.ListView1->items()), entries);
         QVERIFY(h.fakes.boxes.shown.empty());
         QCOMPARE(h.fakes.dialogs.opened.size(), size_t(1));
         const FakeFileDialogs::Opened& d = h.fakes.dialogs.opened[0];
@@ -72,7 +72,7 @@ class TestDialogSources : public QObject {
             many << QStringLiteral("/data/a-rather-long-file-name-%1.txt").arg(i);
         h.fakes.dialogs.openAnswers.push_back(many);
         f.PushButton7->click();
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
         QCOMPARE(h.fakes.boxes.texts(),
                  QStringList{"You've selected too many files to add.\r\rPlease try adding via the "
                              "\"Add All\" button."});
@@ -115,7 +115,7 @@ class TestDialogSources : public QObject {
         h.fakes.dialogs.openAnswers.push_back({writeFile(dir, "list.txt", bytes)});
         f.PushButton8->click();
         QByteArrayList named;
-        for (const QString& entry : itemTexts(*f.ListView1))
+        for (const QString& entry : itemTexts(f.ListView1->items()))
             named << CodePage::named(codePage).encodeName(entry);
         QCOMPARE(named, entries);
         QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
@@ -137,9 +137,9 @@ class TestDialogSources : public QObject {
         f.PushButton8->click();
         QCoreApplication::processEvents();
         f.ListView1->viewport()->repaint();
-        QCOMPARE(f.ListView1->itemCount(), 1);
-        QCOMPARE(f.ListView1->itemText(1), QString::fromLatin1(line));
-        QCOMPARE(f.ListView1->model().index(0, 0).data().toString(),
+        QCOMPARE(f.ListView1->items().count(), 1);
+        QCOMPARE(f.ListView1->items().text(1), QString::fromLatin1(line));
+        QCOMPARE(f.ListView1->items().index(0, 0).data().toString(),
                  QString::fromLatin1(line.left(DisplayLength)) + QChar(0x2026));
     }
 
@@ -149,7 +149,7 @@ class TestDialogSources : public QObject {
         f.PushButton8->click();
         QCOMPARE(h.fakes.boxes.texts(), QStringList{listFileExample});
         QCOMPARE(h.fakes.dialogs.opened.size(), size_t(1));
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
     }
 
     // Several list files load in the dialog's order; one that is gone gets the bad-name box, a
@@ -173,7 +173,7 @@ class TestDialogSources : public QObject {
             OrdinaryUser user;
             f.PushButton8->click();
         }
-        QCOMPARE(itemTexts(*f.ListView1), QStringList({"/3", "/1", "/2", "/3"}));
+        QCOMPARE(itemTexts(f.ListView1->items()), QStringList({"/3", "/1", "/2", "/3"}));
         const QStringList boxes = h.fakes.boxes.texts();
         QCOMPARE(boxes.size(), 5);
         QCOMPARE(boxes[1], dir.filePath("missing.txt") +
@@ -196,7 +196,7 @@ class TestDialogSources : public QObject {
             many << QStringLiteral("/data/a-rather-long-list-name-%1.txt").arg(i);
         h.fakes.dialogs.openAnswers.push_back(many);
         f.PushButton8->click();
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
         QCOMPARE(h.fakes.boxes.shown.size(), size_t(2));
         QVERIFY(h.fakes.boxes.shown[1].text.contains(
             "in Vantorel2021/08/31.Form1.PushButton8_Click at line 104"));

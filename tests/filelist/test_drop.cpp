@@ -58,20 +58,20 @@ class TestDrop : public QObject {
         QDir().mkpath(root + "/empty");
         FormHarness h;
         Form1& f = h.load();
-        f.ListView1->addItem(root + "/a.txt");
+        f.ListView1->items().append(root + "/a.txt");
         const std::unique_ptr<QMimeData> mime(
             filesMime({root + "/b.txt", root + "/tree", root + "/a.txt", root + "/gone.txt",
                        root + "/empty", root + "/other"}));
         const auto [accepted, action] = dragAndDrop(f.ListView1, mime.get());
         QVERIFY(accepted);
         QCOMPARE(action, Qt::CopyAction);
-        QCOMPARE(itemTexts(*f.ListView1),
+        QCOMPARE(itemTexts(f.ListView1->items()),
                  QStringList({root + "/a.txt", root + "/b.txt", root + "/tree/z.doc",
                               root + "/tree/sub/y.txt", root + "/a.txt", root + "/gone.txt",
                               root + "/other/x.txt"}));
         QVERIFY(h.fakes.boxes.shown.empty());
         QVERIFY(h.fakes.loop.yields > 0); // the walk lets the window breathe
-        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     void dataWithoutLocalFilesIsRefused_data() {
@@ -89,7 +89,7 @@ class TestDrop : public QObject {
         else
             mime.setUrls({QUrl(QStringLiteral("https://example.org/a.txt"))});
         QVERIFY(!dragAndDrop(f.ListView1, &mime).first);
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
     }
 
     void theResultsListTakesNoDrop() {

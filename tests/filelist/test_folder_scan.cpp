@@ -1,6 +1,7 @@
 // "Add All Files In Folder" on the real window over temporary folder trees.
 #include "OrdinaryUser.h"
 #include "filelist/AddFolder.h"
+#include "platform/PlatformError.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
 
@@ -56,11 +57,11 @@ class TestFolderScan : public QObject {
         }
         QVERIFY(::chmod(qPrintable(root + "/locked"), 0755) == 0);
         QCOMPARE(
-            itemTexts(*f.ListView1),
+            itemTexts(f.ListView1->items()),
             QStringList({root + "/a.txt", root + "/b.txt", root + "/link.txt",
                          root + "/.hidden/h.txt", root + "/sub/c.txt", root + "/sub/deep/d.txt"}));
         QVERIFY(h.fakes.boxes.shown.empty());
-        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     void theExtensionIsUsedAsTyped_data() {
@@ -92,7 +93,7 @@ class TestFolderScan : public QObject {
         QStringList expected;
         for (const QString& n : names)
             expected << dir.filePath(n);
-        QCOMPARE(itemTexts(*f.ListView1), expected);
+        QCOMPARE(itemTexts(f.ListView1->items()), expected);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -132,7 +133,7 @@ class TestFolderScan : public QObject {
             QCOMPARE(GetFiles(dir.filePath("listonly"), "*.*"), QStringList());
         }
         QVERIFY(::chmod(qPrintable(dir.filePath("listonly")), 0755) == 0);
-        QCOMPARE(itemTexts(*f.ListView1), QStringList{dir.filePath("b.txt")});
+        QCOMPARE(itemTexts(f.ListView1->items()), QStringList{dir.filePath("b.txt")});
     }
 
     void theDialogsRememberTheExtensionAndTheFolder() {
@@ -155,7 +156,7 @@ class TestFolderScan : public QObject {
         QCOMPARE(settings.ReadSetting("LastFolder", "none"), QStringLiteral("none"));
         QCOMPARE(h.fakes.dialogs.opened.at(0).title, QStringLiteral("Please select folder:"));
         QCOMPARE(h.fakes.dialogs.opened.at(0).initialFolder, QString());
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
         // Both accepted: the folder is remembered and the next press opens on it.
         answer(h, "txt", dir.path());
         f.PushButton3->click();
@@ -165,7 +166,7 @@ class TestFolderScan : public QObject {
         f.PushButton3->click();
         QCOMPARE(h.fakes.dialogs.opened.at(2).initialFolder, dir.path());
         // Scanning the same folder twice adds every file twice.
-        QCOMPARE(itemTexts(*f.ListView1),
+        QCOMPARE(itemTexts(f.ListView1->items()),
                  QStringList({dir.filePath("a.txt"), dir.filePath("a.txt")}));
     }
 
@@ -177,7 +178,7 @@ class TestFolderScan : public QObject {
         put(dir.filePath("s/b.txt"));
         FormHarness h;
         Form1& f = h.load();
-        f.ListView1->addItem(QStringLiteral("kept"));
+        f.ListView1->items().append(QStringLiteral("kept"));
         f.ListView1->select(1);
         bool busyAtEveryYield = true;
         h.fakes.loop.onYield = [&](int n) {
@@ -193,13 +194,13 @@ class TestFolderScan : public QObject {
         QVERIFY(busyAtEveryYield);
         // The root, its subfolder and the kept subfolder: one yield each at the least.
         QVERIFY(h.fakes.loop.yields >= 3);
-        QCOMPARE(itemTexts(*f.ListView1),
+        QCOMPARE(itemTexts(f.ListView1->items()),
                  QStringList({"kept", dir.filePath("a.txt"), dir.filePath("s/b.txt")}));
         QCOMPARE(h.fakes.boxes.texts(),
                  QStringList{"Device I/O error\r\nin CorvathTitle2021/08/31.AddFolder."
                              "GetSubDirectories2016 at line 114\r\rPlease email screenshot of "
                              "this message to support@quillmark.example"});
-        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 };
 

@@ -12,13 +12,13 @@ namespace {
 Form1& shownWithEntries(FormHarness& h, const QStringList& entries) {
     Form1& f = h.load();
     f.show();
-    f.ListView1->addItems(entries);
+    f.ListView1->items().appendBatch(entries);
     QCoreApplication::processEvents();
     return f;
 }
 
 QPoint centreOf(ListView* l, int position) {
-    return l->visualRect(l->model().index(position - 1, 0)).center();
+    return l->visualRect(l->items().index(position - 1, 0)).center();
 }
 
 void press(ListView* l, int position) {
@@ -46,28 +46,28 @@ class TestInputListEdits : public QObject {
     void doubleClickRemovesTheEntryUnlessTheHourglassShows() {
         FormHarness h;
         Form1& f = shownWithEntries(h, five);
-        f.pointer().set(MousePointer::Hourglass);
+        f.pointer().set(PointerShape::Hourglass);
         QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, {}, centreOf(f.ListView1, 2));
-        QCOMPARE(itemTexts(*f.ListView1), five);
-        f.pointer().set(MousePointer::Default);
+        QCOMPARE(itemTexts(f.ListView1->items()), five);
+        f.pointer().set(PointerShape::Default);
         QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, {}, centreOf(f.ListView1, 2));
-        QCOMPARE(itemTexts(*f.ListView1), QStringList({"one", "three", "four", "five"}));
+        QCOMPARE(itemTexts(f.ListView1->items()), QStringList({"one", "three", "four", "five"}));
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
     void clearListEmptiesOnlyTheInputListUnlessTheHourglassShows() {
         FormHarness h;
         Form1& f = shownWithEntries(h, five);
-        f.ListView2->addItem(QStringLiteral("result"));
-        f.pointer().set(MousePointer::Hourglass);
+        f.ListView2->items().append(QStringLiteral("result"));
+        f.pointer().set(PointerShape::Hourglass);
         f.PushButton9->click();
-        QCOMPARE(f.ListView1->itemCount(), 5);
-        f.pointer().set(MousePointer::Default);
+        QCOMPARE(f.ListView1->items().count(), 5);
+        f.pointer().set(PointerShape::Default);
         f.PushButton9->click();
-        QCOMPARE(f.ListView1->itemCount(), 0);
-        QCOMPARE(f.ListView2->itemCount(), 1);
+        QCOMPARE(f.ListView1->items().count(), 0);
+        QCOMPARE(f.ListView2->items().count(), 1);
         f.PushButton9->click(); // an empty list stays empty, silently
-        QCOMPARE(f.ListView1->itemCount(), 0);
+        QCOMPARE(f.ListView1->items().count(), 0);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -80,14 +80,14 @@ class TestInputListEdits : public QObject {
         moveOnto(l, 2); // over its own entry: nothing
         moveOnto(l, 3);
         moveOnto(l, 4);
-        QCOMPARE(itemTexts(*l), QStringList({"one", "three", "four", "two", "five"}));
+        QCOMPARE(itemTexts(l->items()), QStringList({"one", "three", "four", "two", "five"}));
         QCOMPARE(l->selectedItem(), 4);
         release(l, 4);
         QVERIFY(!f.DragActive);
         QCOMPARE(f.HoveredEntry, 0);
         // Without a held button after the release nothing moves.
         moveOnto(l, 1, Qt::NoButton);
-        QCOMPARE(itemTexts(*l), QStringList({"one", "three", "four", "two", "five"}));
+        QCOMPARE(itemTexts(l->items()), QStringList({"one", "three", "four", "two", "five"}));
     }
 
     void aJumpExchangesOnlyTheTwoEntries() {
@@ -97,7 +97,7 @@ class TestInputListEdits : public QObject {
         h.fakes.desktop.cursor = {100, 330};
         press(l, 2);
         moveOnto(l, 5);
-        QCOMPARE(itemTexts(*l), QStringList({"one", "five", "three", "four", "two"}));
+        QCOMPARE(itemTexts(l->items()), QStringList({"one", "five", "three", "four", "two"}));
         QCOMPARE(f.DraggedEntry, 5);
         release(l, 5);
     }
@@ -110,7 +110,7 @@ class TestInputListEdits : public QObject {
         moveOnto(l, 4);
         QCOMPARE(f.DraggedEntry, 2);
         moveOnto(l, 3);
-        QCOMPARE(itemTexts(*l), QStringList({"a", "b", "same", "same"}));
+        QCOMPARE(itemTexts(l->items()), QStringList({"a", "b", "same", "same"}));
         release(l, 3);
     }
 
@@ -121,17 +121,17 @@ class TestInputListEdits : public QObject {
         h.putProgramFile(QStringLiteral("drag.ico"), ico.readAll());
         Form1& f = shownWithEntries(h, five);
         press(f.ListView1, 1);
-        QCOMPARE(f.ListView1->listPointer(), ListView::PointerCustom);
+        QCOMPARE(f.ListView1->listPointer(), PointerShape::Custom);
         QVERIFY(!f.ListView1->dragEnabled());
         release(f.ListView1, 1);
-        QCOMPARE(f.ListView1->listPointer(), ListView::PointerArrow);
+        QCOMPARE(f.ListView1->listPointer(), PointerShape::Arrow);
     }
 
     void withoutDragPictureTheListKeepsItsPointer() {
         FormHarness h;
         Form1& f = shownWithEntries(h, five);
         press(f.ListView1, 1);
-        QCOMPARE(f.ListView1->listPointer(), 0);
+        QCOMPARE(f.ListView1->listPointer(), PointerShape::Default);
         release(f.ListView1, 1);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
@@ -158,13 +158,13 @@ class TestInputListEdits : public QObject {
             many << QStringLiteral("entry %1").arg(i);
         Form1& f = shownWithEntries(h, many);
         ListView* l = f.ListView1;
-        l->scrollTo(l->model().index(19, 0), QAbstractItemView::PositionAtTop);
+        l->scrollTo(l->items().index(19, 0), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
         const int top = l->hitTest(30, 30);
         // The last entry shown whole: selecting a cut-off one would scroll by itself.
         int bottom = top;
         while (l->viewport()->rect().contains(
-            l->visualRect(l->model().index(bottom, 0)))) // the entry after `bottom`
+            l->visualRect(l->items().index(bottom, 0)))) // the entry after `bottom`
             ++bottom;
         QVERIFY(top > 1 && bottom > top + 1);
         h.fakes.desktop.cursor = {10, screenRow};
@@ -173,7 +173,7 @@ class TestInputListEdits : public QObject {
         const int before = l->verticalScrollBar()->value();
         press(l, from);
         moveOnto(l, onto);
-        QCOMPARE(l->itemText(onto), QStringLiteral("entry %1").arg(from));
+        QCOMPARE(l->items().text(onto), QStringLiteral("entry %1").arg(from));
         const int after = l->verticalScrollBar()->value();
         if (direction == 0)
             QCOMPARE(after, before);

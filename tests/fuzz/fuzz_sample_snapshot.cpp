@@ -99,10 +99,10 @@ void storeDamagedValue(SampleSetting& setting, int way, QByteArrayView rest) {
 }
 
 void checkLoadedSamples(const Form1& form, const FakeServices& fakes) {
-    const ListModel& rows = form.ListView1->model();
+    const ListItems& rows = form.ListView1->items();
     QSet<QString> seen;
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const QString& path = rows.text(row);
+    for (int position = 1; position <= rows.count(); ++position) {
+        const QString& path = rows.text(position);
         if (!PathExists(path))
             failCheck(QStringLiteral("a path that does not exist was added: \"%1\"")
                           .arg(excerpt(path, 0, 80)));
@@ -155,8 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     form.PushButton13_Click();
     checkLoadedSamples(form, fakes);
     // The program's own record, left whole, gives back every sample.
-    if (way >= 2 && damage.isEmpty() && form.ListView1->model().size() != SampleNames.size())
+    if (way >= 2 && damage.isEmpty() && form.ListView1->items().count() != SampleNames.size())
         failCheck(QStringLiteral("the undamaged record gave %1 samples")
-                      .arg(form.ListView1->model().size()));
+                      .arg(form.ListView1->items().count()));
     return 0;
 }

@@ -131,20 +131,20 @@ class TestFileNames : public QObject {
             mime.setUrls(urls);
             f.ListView1_OLEDragDrop(DropData(&mime));
         }
-        QCOMPARE(itemTexts(*f.ListView1), files.texts());
+        QCOMPARE(itemTexts(f.ListView1->items()), files.texts());
         QStringList shownPaths;
         for (const QString& name : shown)
             shownPaths << QString::fromLatin1(files.root) + QLatin1Char('/') + name;
         QCoreApplication::processEvents(); // the list hands its new rows to the view
         QStringList listed;
-        for (int row = 0; row < f.ListView1->model().rowCount(); ++row)
-            listed << f.ListView1->model().index(row, 0).data().toString();
+        for (int row = 0; row < f.ListView1->items().rowCount(); ++row)
+            listed << f.ListView1->items().index(row, 0).data().toString();
         QCOMPARE(listed, shownPaths);
 
         f.Text1->setPlainText(QStringLiteral("needle"));
         f.PushButton1->click();
         QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")), QStringList());
-        QCOMPARE(itemTexts(*f.ListView2), files.texts());
+        QCOMPARE(itemTexts(f.ListView2->items()), files.texts());
 
         const QString saved = QDir(h.fakes.programFolder()).filePath(QStringLiteral("saved.txt"));
         h.fakes.dialogs.saveAnswers.push_back(saved);
@@ -165,16 +165,17 @@ class TestFileNames : public QObject {
         Form1& f = h.load();
         ByteNamedFiles files;
         const QString plain = pathFromNative(files.path("plain.txt"));
-        f.ListView1->addItems({plain + QChar(u'\0') + QStringLiteral(".secret.txt"), plain});
-        QVERIFY(!PathExists(f.ListView1->itemText(1)));
-        QVERIFY(!FileExists(f.ListView1->itemText(1)));
+        f.ListView1->items().appendBatch(
+            {plain + QChar(u'\0') + QStringLiteral(".secret.txt"), plain});
+        QVERIFY(!PathExists(f.ListView1->items().text(1)));
+        QVERIFY(!FileExists(f.ListView1->items().text(1)));
         f.Text1->setPlainText(QStringLiteral("needle"));
         f.PushButton1->click();
         const QStringList reports = h.fakes.boxes.texts().filter(QStringLiteral("at line"));
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports[0].startsWith(QStringLiteral("Bad file name or number\r\n")));
         QVERIFY(reports[0].contains(QStringLiteral("PushButton1_Click at line 130")));
-        QCOMPARE(itemTexts(*f.ListView2), QStringList{plain});
+        QCOMPARE(itemTexts(f.ListView2->items()), QStringList{plain});
     }
 };
 

@@ -12,9 +12,9 @@ namespace {
 ListView* shownList(std::unique_ptr<ListView>& owner, int rows) {
     owner = std::make_unique<ListView>();
     owner->resize(520, 121);
-    owner->addColumnHeader(QStringLiteral("File(s)"));
+    owner->items().addColumnHeader(QStringLiteral("File(s)"));
     for (int i = 1; i <= rows; ++i)
-        owner->addItem(QStringLiteral("item %1").arg(i));
+        owner->items().append(QStringLiteral("item %1").arg(i));
     owner->show();
     QCoreApplication::processEvents();
     return owner.get();
@@ -26,37 +26,37 @@ class TestListView : public QObject {
   private Q_SLOTS:
     void removingPositionTwoOfFiveMovesTheRestUp() {
         ListView l;
-        QAbstractItemModelTester tester(&l.model(),
+        QAbstractItemModelTester tester(&l.items(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const char* t : {"1", "2", "3", "4", "5"})
-            l.addItem(QString::fromLatin1(t));
-        l.removeItem(2);
-        QCOMPARE(itemTexts(l), QStringList({"1", "3", "4", "5"}));
-        l.removeItems({1, 3});
-        QCOMPARE(itemTexts(l), QStringList({"3", "5"}));
-        l.setItemText(2, QStringLiteral("five"));
-        QCOMPARE(l.itemText(2), QStringLiteral("five"));
-        l.clearItems();
-        QCOMPARE(l.itemCount(), 0);
+            l.items().append(QString::fromLatin1(t));
+        l.items().remove(2);
+        QCOMPARE(itemTexts(l.items()), QStringList({"1", "3", "4", "5"}));
+        l.items().removeBatch({1, 3});
+        QCOMPARE(itemTexts(l.items()), QStringList({"3", "5"}));
+        l.items().setText(2, QStringLiteral("five"));
+        QCOMPARE(l.items().text(2), QStringLiteral("five"));
+        l.items().clear();
+        QCOMPARE(l.items().count(), 0);
     }
 
     void positionsOutsideTheListFail() {
         ListView l;
-        l.addItem(QStringLiteral("only"));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, l.itemText(0));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, l.itemText(2));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, l.removeItem(2));
+        l.items().append(QStringLiteral("only"));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, l.items().text(0));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, l.items().text(2));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, l.items().remove(2));
     }
 
     void appendsReachTheViewAsOneBatch() {
         ListView l;
-        QSignalSpy inserted(&l.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy inserted(&l.items(), &QAbstractItemModel::rowsInserted);
         for (int i = 0; i < 1000; ++i)
-            l.addItem(QString::number(i));
-        QCOMPARE(l.itemCount(), 1000); // counted at once, before the view hears of them
+            l.items().append(QString::number(i));
+        QCOMPARE(l.items().count(), 1000); // counted at once, before the view hears of them
         QCoreApplication::processEvents();
         QCOMPARE(inserted.size(), 1);
-        QCOMPARE(l.model().rowCount(), 1000);
+        QCOMPARE(l.items().rowCount(), 1000);
     }
 
     void hitTestAndSelection() {
@@ -75,8 +75,8 @@ class TestListView : public QObject {
         std::unique_ptr<ListView> owner;
         ListView* l = shownList(owner, 200);
         l->ensureItemVisible(150);
-        QVERIFY(l->visualRect(l->model().index(149, 0)).intersects(l->viewport()->rect()));
-        QVERIFY(!l->visualRect(l->model().index(0, 0)).intersects(l->viewport()->rect()));
+        QVERIFY(l->visualRect(l->items().index(149, 0)).intersects(l->viewport()->rect()));
+        QVERIFY(!l->visualRect(l->items().index(0, 0)).intersects(l->viewport()->rect()));
     }
 
     void mouseAndKeyEventsCarryPositionsInTwips() {
@@ -125,14 +125,14 @@ class TestListView : public QObject {
 
     void columnsAndSubItems() {
         ListView l;
-        l.addColumnHeader(QStringLiteral("Name"));
-        l.addColumnHeader(QStringLiteral("Size"));
-        l.addItem(QStringLiteral("a"));
-        l.setSubItemText(1, 1, QStringLiteral("12"));
-        QCOMPARE(l.columnHeaderCount(), 2);
-        QCOMPARE(l.subItemText(1, 1), QStringLiteral("12"));
-        l.setColumnHeaderCaption(1, QStringLiteral("File(s)"));
-        QCOMPARE(l.columnHeaderCaption(1), QStringLiteral("File(s)"));
+        l.items().addColumnHeader(QStringLiteral("Name"));
+        l.items().addColumnHeader(QStringLiteral("Size"));
+        l.items().append(QStringLiteral("a"));
+        l.items().setSubItemText(1, 1, QStringLiteral("12"));
+        QCOMPARE(l.items().columnHeaderCount(), 2);
+        QCOMPARE(l.items().subItemText(1, 1), QStringLiteral("12"));
+        l.items().setColumnHeaderCaption(1, QStringLiteral("File(s)"));
+        QCOMPARE(l.items().columnHeaderCaption(1), QStringLiteral("File(s)"));
         l.setColumnWidthTwips(1, 7000);
         QCOMPARE(l.columnWidth(0), 466);
     }

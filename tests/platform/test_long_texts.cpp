@@ -55,20 +55,20 @@ class TestLongTexts : public QObject {
         const QString huge = longPath(50'000'000);
         ListView l;
         l.resize(520, 121);
-        l.addColumnHeader(QStringLiteral("File(s)"));
-        l.addColumnHeader(QStringLiteral("Note"));
-        l.addItems({huge, QStringLiteral("/b")});
-        l.setSubItemText(1, 1, huge);
+        l.items().addColumnHeader(QStringLiteral("File(s)"));
+        l.items().addColumnHeader(QStringLiteral("Note"));
+        l.items().appendBatch({huge, QStringLiteral("/b")});
+        l.items().setSubItemText(1, 1, huge);
         l.show();
         QCoreApplication::processEvents();
         l.viewport()->repaint();
 
-        QCOMPARE(l.itemText(1), huge);
-        QCOMPARE(l.subItemText(1, 1), huge);
+        QCOMPARE(l.items().text(1), huge);
+        QCOMPARE(l.items().subItemText(1, 1), huge);
         const QString shown = huge.left(DisplayLength) + Ellipsis;
-        QCOMPARE(l.model().index(0, 0).data().toString(), shown);
-        QCOMPARE(l.model().index(0, 1).data().toString(), shown);
-        QCOMPARE(l.model().index(1, 0).data().toString(), QStringLiteral("/b"));
+        QCOMPARE(l.items().index(0, 0).data().toString(), shown);
+        QCOMPARE(l.items().index(0, 1).data().toString(), shown);
+        QCOMPARE(l.items().index(1, 0).data().toString(), QStringLiteral("/b"));
         // What the view measures is what it shows: the column fits the beginning.
         const QAbstractItemView& view = l;
         QVERIFY(view.sizeHintForColumn(0) < DisplayLength * 100);

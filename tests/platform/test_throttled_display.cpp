@@ -54,11 +54,11 @@ class TestThrottledDisplay : public QObject {
         ListView list;
         QtEventLoop loop;
         for (int i = 0; i < 300; ++i) {
-            list.addItem(QString::number(i));
+            list.items().append(QString::number(i));
             loop.yield();
         }
-        QCOMPARE(list.itemCount(), 300);
-        QTRY_COMPARE(list.model().rowCount(), 300);
+        QCOMPARE(list.items().count(), 300);
+        QTRY_COMPARE(list.items().rowCount(), 300);
     }
 
     void yieldDeliversPostedEventsEveryTime() {

@@ -30,7 +30,7 @@ class TestClipboardCopy : public QObject {
         QFETCH(QString, text);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems(rows);
+        f.ListView2->items().appendBatch(rows);
         h.fakes.clipboard.text = QStringLiteral("earlier");
 
         f.PushButton4->click();
@@ -57,16 +57,17 @@ class TestClipboardCopy : public QObject {
     // trailing spaces are removed, so the tabs after empty cells stay.
     void columnsArePaddedAndTabbed() {
         ListView list;
-        list.addColumnHeader(QStringLiteral("Name"));
-        list.addColumnHeader(QStringLiteral("Size"));
-        list.addColumnHeader(QStringLiteral("Kind"));
-        list.addItems({QStringLiteral("ab"), QStringLiteral("abcd"), QStringLiteral("x")});
-        list.setSubItemText(1, 1, QStringLiteral("12"));
-        list.setSubItemText(1, 2, QStringLiteral("text"));
-        list.setSubItemText(2, 1, QStringLiteral("3"));
-        list.setSubItemText(2, 2, QStringLiteral("zip"));
+        list.items().addColumnHeader(QStringLiteral("Name"));
+        list.items().addColumnHeader(QStringLiteral("Size"));
+        list.items().addColumnHeader(QStringLiteral("Kind"));
+        list.items().appendBatch(
+            {QStringLiteral("ab"), QStringLiteral("abcd"), QStringLiteral("x")});
+        list.items().setSubItemText(1, 1, QStringLiteral("12"));
+        list.items().setSubItemText(1, 2, QStringLiteral("text"));
+        list.items().setSubItemText(2, 1, QStringLiteral("3"));
+        list.items().setSubItemText(2, 2, QStringLiteral("zip"));
         FakeEventLoop loop;
-        QCOMPARE(ListClipboardText(list, loop),
+        QCOMPARE(ListClipboardText(list.items(), loop),
                  QStringLiteral("ab  \t12\ttext\r\nabcd\t3 \tzip\r\nx   \t  \t\r\n"));
         // One yield per cell in the width pass, and per row and per cell in the text pass.
         QCOMPARE(loop.yields, 9 + 3 + 9);
@@ -75,14 +76,16 @@ class TestClipboardCopy : public QObject {
     // The trailing spaces removed are those of the last cell; a tab stops them.
     void onlyTheLastCellLosesItsTrailingSpaces() {
         ListView list;
-        list.addColumnHeader(QStringLiteral("Name"));
-        list.addColumnHeader(QStringLiteral("Note"));
-        list.addItems({QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("ab  ")});
-        list.setSubItemText(1, 1, QStringLiteral("b  "));
-        list.setSubItemText(2, 1, QStringLiteral("   "));
-        list.setSubItemText(3, 1, QStringLiteral("c"));
+        list.items().addColumnHeader(QStringLiteral("Name"));
+        list.items().addColumnHeader(QStringLiteral("Note"));
+        list.items().appendBatch(
+            {QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("ab  ")});
+        list.items().setSubItemText(1, 1, QStringLiteral("b  "));
+        list.items().setSubItemText(2, 1, QStringLiteral("   "));
+        list.items().setSubItemText(3, 1, QStringLiteral("c"));
         FakeEventLoop loop;
-        QCOMPARE(ListClipboardText(list, loop), QStringLiteral("a   \tb\r\nabc \t\r\nab  \tc\r\n"));
+        QCOMPARE(ListClipboardText(list.items(), loop),
+                 QStringLiteral("a   \tb\r\nabc \t\r\nab  \tc\r\n"));
     }
 
     void busyClipboardIsRetried_data() {
@@ -97,7 +100,7 @@ class TestClipboardCopy : public QObject {
         QFETCH(bool, copied);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItem(QStringLiteral("/a"));
+        f.ListView2->items().append(QStringLiteral("/a"));
         h.fakes.clipboard.text = QStringLiteral("earlier");
         h.fakes.clipboard.busyAttempts = busyAttempts;
 
@@ -123,7 +126,7 @@ class TestClipboardCopy : public QObject {
     void rowsRemovedDuringTheCopy() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b")});
+        f.ListView2->items().appendBatch({QStringLiteral("/a"), QStringLiteral("/b")});
         h.fakes.clipboard.text = QStringLiteral("earlier");
         h.fakes.loop.onYield = [&](int n) {
             if (n == 1) {

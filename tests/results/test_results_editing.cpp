@@ -27,12 +27,12 @@ class TestResultsEditing : public QObject {
         QFETCH(bool, removes);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems(kThree);
+        f.ListView2->items().appendBatch(kThree);
         f.ListView2->select(2);
         QTest::keyClick(f.ListView2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const QStringList expected =
             removes ? QStringList{kThree[0], kThree[2]} : QStringList(kThree);
-        QCOMPARE(itemTexts(*f.ListView2), expected);
+        QCOMPARE(itemTexts(f.ListView2->items()), expected);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -40,10 +40,10 @@ class TestResultsEditing : public QObject {
         FormHarness h;
         Form1& f = h.load();
         QTest::keyClick(f.ListView2, Qt::Key_Delete);
-        QCOMPARE(f.ListView2->itemCount(), 0);
-        f.ListView2->addItems(kThree);
+        QCOMPARE(f.ListView2->items().count(), 0);
+        f.ListView2->items().appendBatch(kThree);
         QTest::keyClick(f.ListView2, Qt::Key_Delete);
-        QCOMPARE(itemTexts(*f.ListView2), kThree);
+        QCOMPARE(itemTexts(f.ListView2->items()), kThree);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -54,21 +54,21 @@ class TestResultsEditing : public QObject {
         Form1& f = h.load();
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.ListView2->addItems(kThree);
-        f.ListView2->model().flush();
+        f.ListView2->items().appendBatch(kThree);
+        f.ListView2->items().flush();
         f.ListView2->select(1);
         const QPoint onFirstRow =
-            f.ListView2->visualRect(f.ListView2->model().index(0, 0)).center();
+            f.ListView2->visualRect(f.ListView2->items().index(0, 0)).center();
 
-        f.pointer().set(MousePointer::Hourglass);
+        f.pointer().set(PointerShape::Hourglass);
         QTest::mouseDClick(f.ListView2->viewport(), Qt::LeftButton, {}, onFirstRow);
         QTest::keyClick(f.ListView2, Qt::Key_Delete);
-        QCOMPARE(itemTexts(*f.ListView2), kThree);
+        QCOMPARE(itemTexts(f.ListView2->items()), kThree);
 
-        f.pointer().set(MousePointer::Default);
+        f.pointer().set(PointerShape::Default);
         QTest::mouseDClick(f.ListView2->viewport(), Qt::LeftButton, {}, onFirstRow);
-        QCOMPARE(itemTexts(*f.ListView2), (QStringList{kThree[1], kThree[2]}));
-        QCOMPARE(f.ListView2->itemText(1), kThree[1]);
+        QCOMPARE(itemTexts(f.ListView2->items()), (QStringList{kThree[1], kThree[2]}));
+        QCOMPARE(f.ListView2->items().text(1), kThree[1]);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
@@ -77,17 +77,17 @@ class TestResultsEditing : public QObject {
     void clearResultsWorksDuringARun() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems(kThree);
-        f.pointer().set(MousePointer::Hourglass);
+        f.ListView2->items().appendBatch(kThree);
+        f.pointer().set(PointerShape::Hourglass);
         f.PushButton6->click();
-        QCOMPARE(f.ListView2->itemCount(), 0);
-        f.ListView2->addItem(QStringLiteral("/r/d.txt"));
-        QCOMPARE(itemTexts(*f.ListView2), QStringList{QStringLiteral("/r/d.txt")});
+        QCOMPARE(f.ListView2->items().count(), 0);
+        f.ListView2->items().append(QStringLiteral("/r/d.txt"));
+        QCOMPARE(itemTexts(f.ListView2->items()), QStringList{QStringLiteral("/r/d.txt")});
         QVERIFY(f.pointer().busy());
 
         f.PushButton6->click();
         f.PushButton6->click(); // on an empty list: nothing, and no report
-        QCOMPARE(f.ListView2->itemCount(), 0);
+        QCOMPARE(f.ListView2->items().count(), 0);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 };

@@ -79,7 +79,7 @@ class TestSaveResults : public QObject {
         QFETCH(QByteArray, bytes);
         FormHarness h(codePage);
         Form1& f = h.load();
-        f.ListView2->addItems(rows);
+        f.ListView2->items().appendBatch(rows);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("results"));
         h.fakes.dialogs.saveAnswers.push_back(path);
@@ -92,7 +92,7 @@ class TestSaveResults : public QObject {
         QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
         QCOMPARE(h.fakes.loop.yields, int(rows.size()));
         QVERIFY(busyWhileWriting);
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         QVERIFY(h.fakes.boxes.shown.empty());
 
         const FakeFileDialogs::Opened& dialog = h.fakes.dialogs.opened.at(0);
@@ -107,13 +107,13 @@ class TestSaveResults : public QObject {
     void cancelWritesAndAsksNothing() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItem(QStringLiteral("/a"));
+        f.ListView2->items().append(QStringLiteral("/a"));
         f.CommonDialog1.fileName = QStringLiteral("/left/from/an/earlier/use");
         f.PushButton2->click();
         QVERIFY(f.CommonDialog1.fileName.isEmpty());
         QVERIFY(h.fakes.boxes.shown.empty());
         QCOMPARE(h.fakes.loop.yields, 0);
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     void existingFileIsReplacedOnlyOnYes_data() {
@@ -125,7 +125,7 @@ class TestSaveResults : public QObject {
         QFETCH(bool, yes);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItem(QStringLiteral("/new"));
+        f.ListView2->items().append(QStringLiteral("/new"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.txt"));
         writeFile(path, "an old file that is longer than the new one\r\n");
@@ -144,7 +144,7 @@ class TestSaveResults : public QObject {
         QCOMPARE(contentOf(path),
                  yes ? QByteArray("/new\r\n")
                      : QByteArray("an old file that is longer than the new one\r\n"));
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     // A file that cannot be created is reported once, at the open, and no row is tried.
@@ -169,7 +169,8 @@ class TestSaveResults : public QObject {
         QFETCH(QString, description);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+        f.ListView2->items().appendBatch(
+            {QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
         QCOMPARE(
@@ -188,7 +189,7 @@ class TestSaveResults : public QObject {
         QCOMPARE(h.fakes.loop.yields, 0);
         QVERIFY(!QFileInfo(path).isFile());
         QCOMPARE(namesIn(dir.path()), QStringList({"fifo", "folder"}));
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     // A full disk is reported, never passed over as a finished save, and the file that was there
@@ -196,7 +197,8 @@ class TestSaveResults : public QObject {
     void failedSaveKeepsTheOldFile() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/a/first/result"), QStringLiteral("/b/second")});
+        f.ListView2->items().appendBatch(
+            {QStringLiteral("/a/first/result"), QStringLiteral("/b/second")});
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("results.txt"));
         writeFile(path, "the old list\r\n");
@@ -211,7 +213,7 @@ class TestSaveResults : public QObject {
         QVERIFY2(reports[0].startsWith(QStringLiteral("Disk full\r\n")), qPrintable(reports[0]));
         QCOMPARE(contentOf(path), QByteArray("the old list\r\n"));
         QCOMPARE(namesIn(dir.path()), QStringList({"results.txt"}));
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 
     // What the target is stays what it was: its permission bits, a link that stays a link to
@@ -228,7 +230,7 @@ class TestSaveResults : public QObject {
         QFETCH(QString, kind);
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/new")});
+        f.ListView2->items().appendBatch({QStringLiteral("/new")});
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
         const QString sub = dir.filePath(QStringLiteral("sub"));
@@ -276,7 +278,8 @@ class TestSaveResults : public QObject {
     void rowsClearedDuringTheSave() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+        f.ListView2->items().appendBatch(
+            {QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         h.fakes.dialogs.saveAnswers.push_back(path);
@@ -293,7 +296,7 @@ class TestSaveResults : public QObject {
             QStringLiteral("in Vantorel2021/08/31.Form1.PushButton2_Click at line 136")));
         QCOMPARE(contentOf(path), QByteArray("/a\r\n"));
         QCOMPARE(h.fakes.loop.yields, 2);
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
 };
 

@@ -44,24 +44,24 @@ class TestContainmentFilters : public QObject {
         QFETCH(QString, text);
         QFETCH(QStringList, kept);
         ListView list;
-        list.addItems(kPaths);
+        list.items().appendBatch(kPaths);
         if (containing)
-            RemoveEntriesContaining(list, text);
+            RemoveEntriesContaining(list.items(), text);
         else
-            RemoveEntriesNotContaining(list, text);
-        QCOMPARE(itemTexts(list), kept);
+            RemoveEntriesNotContaining(list.items(), text);
+        QCOMPARE(itemTexts(list.items()), kept);
     }
 
     void removalKeepsTheOrderOfTheRest() {
         ListView list;
-        list.addItems({QStringLiteral("1"), QStringLiteral("2x"), QStringLiteral("3"),
-                       QStringLiteral("4x"), QStringLiteral("5")});
-        RemoveEntriesContaining(list, QStringLiteral("X"));
-        QCOMPARE(itemTexts(list),
+        list.items().appendBatch({QStringLiteral("1"), QStringLiteral("2x"), QStringLiteral("3"),
+                                  QStringLiteral("4x"), QStringLiteral("5")});
+        RemoveEntriesContaining(list.items(), QStringLiteral("X"));
+        QCOMPARE(itemTexts(list.items()),
                  (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
         ListView empty;
-        RemoveEntriesNotContaining(empty, QStringLiteral("a"));
-        QCOMPARE(empty.itemCount(), 0);
+        RemoveEntriesNotContaining(empty.items(), QStringLiteral("a"));
+        QCOMPARE(empty.items().count(), 0);
     }
 
     // The four buttons: each asks with its own prompt and trims its own list, ignoring case
@@ -92,8 +92,8 @@ class TestContainmentFilters : public QObject {
         FormHarness h;
         Form1& f = h.load();
         f.Check4->setChecked(true);
-        f.ListView1->addItems(kPaths);
-        f.ListView2->addItems(kPaths);
+        f.ListView1->items().appendBatch(kPaths);
+        f.ListView2->items().appendBatch(kPaths);
         h.fakes.boxes.inputs.push_back(QStringLiteral("TXT"));
 
         const std::map<QString, PushButton*> buttons{
@@ -107,19 +107,19 @@ class TestContainmentFilters : public QObject {
         QCOMPARE(h.fakes.boxes.inputBoxes[0].prompt, prompt);
         QCOMPARE(h.fakes.boxes.inputBoxes[0].caption, QStringLiteral("Vantorel"));
         QVERIFY(h.fakes.boxes.inputBoxes[0].defaultText.isEmpty());
-        QCOMPARE(itemTexts(*(results ? f.ListView2 : f.ListView1)), kept);
-        QCOMPARE(itemTexts(*(results ? f.ListView1 : f.ListView2)), kPaths);
-        QCOMPARE(f.MousePointerValue(), MousePointer::Arrow);
+        QCOMPARE(itemTexts((results ? f.ListView2 : f.ListView1)->items()), kept);
+        QCOMPARE(itemTexts((results ? f.ListView1 : f.ListView2)->items()), kPaths);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Arrow);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
     void cancelChangesNothing() {
         FormHarness h;
         Form1& f = h.load();
-        f.ListView2->addItems(kPaths);
+        f.ListView2->items().appendBatch(kPaths);
         f.PushButton17->click(); // no answer queued: Cancel
-        QCOMPARE(itemTexts(*f.ListView2), kPaths);
-        QCOMPARE(f.MousePointerValue(), MousePointer::Default);
+        QCOMPARE(itemTexts(f.ListView2->items()), kPaths);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 };

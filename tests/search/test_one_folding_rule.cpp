@@ -2,7 +2,7 @@
 // byte order) and the containment filters all lower-case one way: whole characters, one to one.
 // One table of cases, three places that must agree on it.
 #include "SearchFixture.h"
-#include "platform/ListView.h"
+#include "platform/ListModel.h"
 #include "search/CaseFolding.h"
 #include "search/ContainmentFilters.h"
 #include "search/FileSearcher.h"
@@ -60,10 +60,10 @@ class TestOneFoldingRule : public QObject {
                 const QString path = files.write(name, utf16File(padded.mid(shift), bigEndian));
                 QVERIFY2(searcher.contains(path, phrase, false) == contains, qPrintable(name));
             }
-        ListView list;
-        list.addItems({text});
+        ListModel list;
+        list.append(text);
         RemoveEntriesContaining(list, phrase);
-        QCOMPARE(list.itemCount() == 0, contains);
+        QCOMPARE(list.count() == 0, contains);
     }
 };
 

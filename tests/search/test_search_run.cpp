@@ -29,13 +29,13 @@ struct SearchHarness {
     explicit SearchHarness(const QByteArray& codePage = "UTF-8") : h(codePage), f(h.load()) {}
 
     QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }
-    void list(const QStringList& paths) { f.ListView1->addItems(paths); }
+    void list(const QStringList& paths) { f.ListView1->items().appendBatch(paths); }
     void run(const QString& phrase, bool matchCase = true) {
         f.Text1->setPlainText(phrase);
         f.Check4->setChecked(matchCase);
         f.PushButton1->click();
     }
-    QStringList results() const { return itemTexts(*f.ListView2); }
+    QStringList results() const { return itemTexts(f.ListView2->items()); }
     QStringList messages() const { return h.fakes.boxes.texts(); }
     // The error reports shown, as their first line and line number.
     QStringList reports() const {
@@ -48,10 +48,10 @@ struct SearchHarness {
     }
     void expectIdle() const {
         QCOMPARE(f.PushButton1->caption(), QStringLiteral("Start Searching"));
-        QCOMPARE(f.MousePointerValue(), 0);
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         QCOMPARE(f.ProgressBar1->value(), 0);
         QCOMPARE(f.ProgressBar1->barText(), QStringLiteral("Progress Bar"));
-        QVERIFY(f.StopRequested);
+        QVERIFY(f.StopRequested());
     }
 
     FileFixture files;
@@ -77,8 +77,8 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.messages(), QStringList{"Input search for what phrase."});
         QCOMPARE(s.h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
         QCOMPARE(s.f.PushButton1->caption(), QStringLiteral("Start Searching"));
-        QCOMPARE(s.f.MousePointerValue(), 0);
-        QCOMPARE(s.f.ListView1->itemCount(), 1);
+        QCOMPARE(s.f.MousePointerValue(), PointerShape::Default);
+        QCOMPARE(s.f.ListView1->items().count(), 1);
         QVERIFY(s.results().isEmpty());
         QCOMPARE(s.h.fakes.loop.yields, 0);
     }
@@ -116,7 +116,7 @@ class TestSearchRun : public QObject {
 
     void emptyListSaysSoAndGoesBackToIdle() {
         SearchHarness s;
-        s.f.ListView2->addItem("kept");
+        s.f.ListView2->items().append("kept");
         s.run("word");
         QCOMPARE(s.messages(), QStringList{"No folders added."});
         QCOMPARE(s.results(), QStringList{"kept"});
@@ -137,7 +137,7 @@ class TestSearchRun : public QObject {
             values << s.f.ProgressBar1->value();
             texts << s.f.ProgressBar1->barText();
             QCOMPARE(s.f.PushButton1->caption(), QStringLiteral("Stop"));
-            QCOMPARE(s.f.MousePointerValue(), 11);
+            QCOMPARE(s.f.MousePointerValue(), PointerShape::Hourglass);
         };
         s.run("needle");
         QCOMPARE(values, (QList<int>{33, 66, 100}));
@@ -146,7 +146,7 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.results(), (QStringList{b, c}));
         QCOMPARE(s.messages(), QStringList{"Done."});
         s.expectIdle();
-        QCOMPARE(s.f.ListView1->columnHeaderCaption(1), QStringLiteral("File(s)"));
+        QCOMPARE(s.f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));
     }
 
     void phraseIsTakenAsTypedInEitherCaseMode_data() {
@@ -282,7 +282,7 @@ class TestSearchRun : public QObject {
         for (int i = 1; i <= 50; ++i)
             missing << s.files.path(QString("missing-%1.txt").arg(i));
         s.list(missing);
-        s.f.ListView2->addItem("kept");
+        s.f.ListView2->items().append("kept");
         s.h.fakes.boxes.onShow = [&](const ShownBox&) {
             QTest::mouseClick(s.f.PushButton6, Qt::LeftButton); // "Clear Results"
             QTest::mouseClick(s.f.PushButton1, Qt::LeftButton);
@@ -324,7 +324,7 @@ class TestSearchRun : public QObject {
         s.h.fakes.boxes.onShow = [&](const ShownBox&) {
             bar << s.f.ProgressBar1->format() + " " +
                        QString::number(s.f.ProgressBar1->QProgressBar::value());
-            rows << s.f.ListView1->model().rowCount() << s.f.ListView2->model().rowCount();
+            rows << s.f.ListView1->items().rowCount() << s.f.ListView2->items().rowCount();
         };
         s.run("word");
         QCOMPARE(bar, (QStringList{"Processing: missing.txt 100", "Progress Bar 0"}));
@@ -375,7 +375,7 @@ class TestSearchRun : public QObject {
         s.list({a, a, a});
         s.h.fakes.loop.onYield = [&](int k) {
             if (k == 1)
-                s.f.ListView1->removeItems({2, 3});
+                s.f.ListView1->items().removeBatch({2, 3});
         };
         s.run("word");
         QCOMPARE(s.results(), QStringList{a});

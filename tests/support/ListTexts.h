@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ListView.h"
+#include "platform/ListItems.h"
 
 #include <QStringList>
 
-// The texts of a list's items, first to last.
-inline QStringList itemTexts(const ListView& list) {
+// The texts of a list's entries, first to last.
+inline QStringList itemTexts(const ListItems& list) {
     QStringList out;
-    for (int i = 1; i <= list.itemCount(); ++i)
-        out << list.itemText(i);
+    for (int i = 1; i <= list.count(); ++i)
+        out << list.text(i);
     return out;
 }

@@ -1,4 +1,4 @@
-#include "search/PhraseBoxText.h"
+#include "app/PhraseBoxText.h"
 
 #include "platform/TextBox.h"
 

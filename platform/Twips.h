@@ -1,0 +1,4 @@
+#pragma once
+
+// The window's layout and the lists' mouse coordinates are in twips: 15 to a pixel.
+inline constexpr int TwipsPerPixel = 15;

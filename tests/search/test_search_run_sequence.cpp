@@ -1,0 +1,198 @@
+// The search run's sequence without a window: a recording stand-in for the window, two lists of
+// entries and the event loop's double. What the window shows of it is tested on the real window
+// in test_search_run.
+#include "SearchFixture.h"
+#include "platform/Guard.h"
+#include "platform/ListModel.h"
+#include "platform/testing/Fakes.h"
+#include "search/SearchRun.h"
+#include "search/SearchWindow.h"
+#include "support/ListTexts.h"
+
+#include <QTest>
+
+namespace {
+
+// The window as the run sees it: every call is written down as one line.
+class RecordingWindow : public SearchWindow {
+  public:
+    QString caption = QStringLiteral("Start Searching");
+    QString phraseText;
+    bool matching = true;
+    QStringList calls;
+
+    QString startCaption() const override { return caption; }
+    void setStartCaption(const QString& c) override {
+        caption = c;
+        calls << "caption " + c;
+    }
+    const QString& phrase() override { return phraseText; }
+    bool matchCase() const override { return matching; }
+    void setProgress(int percent) override { calls << "progress " + QString::number(percent); }
+    void setProgressText(const QString& text) override { calls << "text " + text; }
+    void showProgressNow() override { calls << "show now"; }
+    void showHourglass(bool busy) override { calls << (busy ? "hourglass" : "normal pointer"); }
+    void showMessage(const QString& text) override { calls << "message " + text; }
+};
+
+class RecordingReport : public FailureReport {
+  public:
+    void show(const QString& description, const QString& location, int line) override {
+        shown << QStringLiteral("%1%2@%3").arg(location, description).arg(line);
+    }
+    QStringList shown;
+};
+
+struct Run {
+    Run() : run(window, input, results, loop, CodePage::named("UTF-8")) {
+        loop.processQtEvents = false;
+    }
+    QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }
+    void click() { run.startOrStop(Guard(report, QStringLiteral("here "))); }
+    void search(const QString& phrase) {
+        window.phraseText = phrase;
+        click();
+    }
+
+    FileFixture files;
+    RecordingWindow window;
+    ListModel input;
+    ListModel results;
+    FakeEventLoop loop;
+    RecordingReport report;
+    SearchRun run;
+};
+
+} // namespace
+
+class TestSearchRunSequence : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // Per file: value, text, one yield, the hourglass again, the read; then the end of the run.
+    void aRunGoesThroughEveryFileInOrder() {
+        Run r;
+        const QString a = r.file("a.txt", "a needle");
+        const QString b = r.file("b.txt", "nothing");
+        r.input.appendBatch({a, b});
+        r.input.addColumnHeader(QStringLiteral("Files"));
+        r.loop.onYield = [&](int) { r.window.calls << "yield"; };
+        r.search("needle");
+        QCOMPARE(r.window.calls,
+                 (QStringList{"hourglass", "caption Stop", "progress 50", "text Processing: a.txt",
+                              "yield", "hourglass", "progress 100", "text Processing: b.txt",
+                              "yield", "hourglass", "normal pointer", "progress 0",
+                              "text Progress Bar", "message Done.", "caption Start Searching"}));
+        QCOMPARE(itemTexts(r.results), QStringList{b});
+        QCOMPARE(r.input.columnHeaderCaption(1), QStringLiteral("File(s)"));
+        QVERIFY(r.run.stopRequested());
+        QCOMPARE(r.run.savedStartCaption(), QStringLiteral("Start Searching"));
+    }
+
+    // Only spaces around the phrase make it blank; anything else is searched for.
+    void onlySpacesMakeABlankPhrase_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("spaces") << "   " << true;
+        QTest::newRow("a tab") << "\t" << false;
+        QTest::newRow("a line break") << "\n" << false;
+        QTest::newRow("a no-break space") << u"\u00a0"_qs << false;
+    }
+    void onlySpacesMakeABlankPhrase() {
+        QFETCH(QString, phrase);
+        QFETCH(bool, blank);
+        Run r;
+        const QString a = r.file("a.txt", "no blanks");
+        r.input.append(a);
+        r.search(phrase);
+        if (blank) {
+            QCOMPARE(r.window.calls, QStringList{"message Input search for what phrase."});
+            QCOMPARE(r.loop.yields, 0);
+        } else {
+            QCOMPARE(r.window.calls.last(), QStringLiteral("caption Start Searching"));
+            QCOMPARE(itemTexts(r.results), QStringList{a});
+        }
+    }
+
+    // The bar's value is the file's place against the entries there are at that moment.
+    void progressCountsTheEntriesThereAreNow() {
+        Run r;
+        const QString a = r.file("a.txt", "x");
+        r.input.appendBatch({a, a, a, a});
+        r.loop.onYield = [&](int k) {
+            if (k == 1)
+                r.input.removeBatch({3, 4});
+        };
+        r.search("word");
+        QStringList progress = r.window.calls.filter(QStringLiteral("progress "));
+        QCOMPARE(progress, (QStringList{"progress 25", "progress 100", "progress 0"}));
+        QCOMPARE(itemTexts(r.results), (QStringList{a, a}));
+    }
+
+    // A click during a yield asks for the stop: the file after it is not read, the button
+    // shows its caption again at once.
+    void aStopIsTakenBeforeTheNextFile_data() {
+        QTest::addColumn<int>("stopAtFile");
+        QTest::newRow("before the first file") << 1;
+        QTest::newRow("before the third file") << 3;
+    }
+    void aStopIsTakenBeforeTheNextFile() {
+        QFETCH(int, stopAtFile);
+        Run r;
+        QStringList paths;
+        for (int i = 1; i <= 4; ++i)
+            paths << r.file(QStringLiteral("f%1.txt").arg(i), "nothing");
+        r.input.appendBatch(paths);
+        int file = 0;
+        r.loop.onYield = [&](int) {
+            if (++file == stopAtFile) {
+                QVERIFY(r.run.clickStops());
+                r.click();
+                QCOMPARE(r.window.caption, QStringLiteral("Start Searching"));
+                QVERIFY(!r.run.clickStops());
+            }
+        };
+        r.search("word");
+        QCOMPARE(itemTexts(r.results), paths.mid(0, stopAtFile - 1));
+        QCOMPARE(r.window.calls.filter(QStringLiteral("message")), QStringList{"message Done."});
+        QVERIFY(r.run.stopRequested());
+    }
+
+    // A file that cannot be read is reported at the reading step, and the run goes on.
+    void aFailureIsReportedAndTheRunGoesOn() {
+        Run r;
+        const QString good = r.file("good.txt", "lacks it");
+        r.input.appendBatch({r.files.path("missing.txt"), good});
+        r.search("word");
+        QCOMPARE(r.report.shown, QStringList{"here File not found@130"});
+        QCOMPARE(itemTexts(r.results), QStringList{good});
+    }
+
+    // The phrase and the case mode are read for every file anew.
+    void phraseAndCaseModeApplyFromTheNextFile() {
+        Run r;
+        const QString a = r.file("a.txt", "ALPHA");
+        const QString b = r.file("b.txt", "ALPHA");
+        r.input.appendBatch({a, b});
+        r.loop.onYield = [&](int k) {
+            if (k == 2) {
+                r.window.phraseText = QStringLiteral("alpha");
+                r.window.matching = false;
+            }
+        };
+        r.search("beta");
+        QCOMPARE(itemTexts(r.results), QStringList{a});
+    }
+
+    void anEmptyListEndsAtOnce() {
+        Run r;
+        r.search("word");
+        QCOMPARE(r.window.calls,
+                 (QStringList{"hourglass", "caption Stop", "message No folders added.",
+                              "caption Start Searching", "normal pointer"}));
+        QVERIFY(r.run.stopRequested());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchRunSequence)
+#include "test_search_run_sequence.moc"

@@ -83,7 +83,8 @@ Form1::Form1(Services& services, QWidget* parent)
     phraseText_ = std::make_unique<PhraseBoxText>(*Text1);
     SearchWindow& window = *this;
     searchRun_ = std::make_unique<SearchRun>(window, ListView1->items(), ListView2->items(),
-                                             services_.loop, services_.codePage);
+                                             services_.loop, services_.codePage,
+                                             services_.searchThreads);
     connectEvents();
 }
 

@@ -16,5 +16,6 @@ inline Services servicesOver(FakeServices& fakes, MessageBoxes& boxes, EventLoop
                     fakes.desktop,
                     *fakes.settings,
                     CodePage::named("UTF-8"),
-                    fakes.programFolder()};
+                    fakes.programFolder(),
+                    fakes.services().searchThreads};
 }

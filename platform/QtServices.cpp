@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/Processors.h"
+
 #include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
 
@@ -135,6 +137,7 @@ void QtDesktopServices::exitProcess() {
 QtServices::QtServices()
     : services_(std::make_unique<Services>(
           Services{boxes_, dialogs_, modality_, clipboard_, shell_, random_, loop_, desktop_,
-                   settings_, CodePage::system(), QCoreApplication::applicationDirPath()})) {
+                   settings_, CodePage::system(), QCoreApplication::applicationDirPath(),
+                   availableProcessors()})) {
     useFileNameCodePage(services_->codePage);
 }

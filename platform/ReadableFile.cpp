@@ -13,7 +13,22 @@ namespace {
 // Large files are read front to back once; small ones are not worth the extra call.
 constexpr uint64_t SequentialHintSize = 1 << 20;
 
+FileVersion versionOf(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev),
+            static_cast<uint64_t>(st.st_ino),
+            static_cast<uint64_t>(st.st_size),
+            int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+            int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 } // namespace
+
+std::optional<FileVersion> fileVersionOf(const QString& path) {
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return std::nullopt;
+    return versionOf(st);
+}
 
 ReadableFile::ReadableFile(const QString& path) {
     const QByteArray native = openablePath(path);
@@ -34,9 +49,9 @@ ReadableFile::ReadableFile(const QString& path) {
         ::close(fd_);
         throw PlatformError::notAFile(st.st_mode);
     }
-    size_ = static_cast<uint64_t>(st.st_size);
+    version_ = versionOf(st);
 #ifdef POSIX_FADV_SEQUENTIAL
-    if (size_ >= SequentialHintSize)
+    if (version_.size >= SequentialHintSize)
         ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
 }
@@ -44,6 +59,17 @@ ReadableFile::ReadableFile(const QString& path) {
 ReadableFile::~ReadableFile() {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+void ReadableFile::seek(uint64_t offset) {
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+        throw PlatformError::fromErrno(errno);
+}
+
+void ReadableFile::willRead() {
+#ifdef POSIX_FADV_WILLNEED
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_WILLNEED);
+#endif
 }
 
 size_t ReadableFile::read(char* buffer, size_t capacity) {

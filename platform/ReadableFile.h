@@ -3,6 +3,23 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+// What tells one state of a file from another: which file a path names, its size and when its
+// contents or its inode last changed. A file judged earlier is the same file with the same
+// contents as long as its version is the same.
+struct FileVersion {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the file a path names now (links followed, as opening does); none when it
+// cannot be told.
+std::optional<FileVersion> fileVersionOf(const QString& path);
 
 // A file opened for reading its bytes from start to end: the one way the program opens a file
 // it reads (searched files, list files). Only regular files open: a folder, a FIFO or a device
@@ -17,10 +34,16 @@ class ReadableFile {
 
     // Reads up to capacity bytes into buffer; 0 at the end of the file.
     size_t read(char* buffer, size_t capacity);
+    // Goes on reading from the given offset.
+    void seek(uint64_t offset);
     // The file's size when it was opened; 0 for files that tell none (such as those of /proc).
-    uint64_t size() const { return size_; }
+    uint64_t size() const { return version_.size; }
+    // The file's version when it was opened.
+    const FileVersion& version() const { return version_; }
+    // Tells the system that the file will be read soon, so that it starts reading it now.
+    void willRead();
 
   private:
     int fd_ = -1;
-    uint64_t size_ = 0;
+    FileVersion version_;
 };

@@ -30,4 +30,6 @@ struct Services {
     CodePage codePage;
     // The program's folder, without a trailing separator.
     QString programFolder;
+    // The threads that judge files ahead of a search run; 0: the run judges every file itself.
+    int searchThreads;
 };

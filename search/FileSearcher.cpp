@@ -92,19 +92,38 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
 
 FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& phrase,
                                           bool matchCase, const KeepReading& keepReading) {
-    prepare(phrase, matchCase);
     ReadableFile file(path);
+    return judge(file, phrase, matchCase, keepReading, Part{});
+}
+
+uint64_t FileSearcher::overlap(Encoding encoding, const Needle& needle) const {
+    const uint64_t length = needle.finder.length();
+    if (encoding != Encoding::CodePage)
+        return 2 * length + 4;
+    if (utf8_ && !matchCase_)
+        return 4 * length + 4;
+    return length == 0 ? 0 : length - 1;
+}
+
+FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phrase,
+                                          bool matchCase, const KeepReading& keepReading,
+                                          Part part) {
+    prepare(phrase, matchCase);
     char* const piece = buffer_.data() + headRoom_;
-    size_t n = file.read(piece, PieceSize);
-    uint64_t total = n;
+    // Reads until `wanted` bytes are in the piece or the file ends.
+    const auto fill = [&](size_t have, size_t wanted) {
+        while (have < wanted) {
+            const size_t more = file.read(piece + have, PieceSize - have);
+            if (more == 0)
+                break;
+            have += more;
+        }
+        return have;
+    };
+    if (part.begin > 0)
+        file.seek(0);
     // Deciding on a byte-order mark takes the first two bytes.
-    while (n > 0 && n < 2) {
-        const size_t more = file.read(piece + n, PieceSize - n);
-        if (more == 0)
-            break;
-        n += more;
-        total += more;
-    }
+    size_t n = fill(file.read(piece, PieceSize), 2);
     const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
         return verdict(n > 0); // an empty phrase is found in any text that is not empty
@@ -124,6 +143,19 @@ FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& ph
     const Needle& needle = needleFor(encoding);
     if (!needle.matchable)
         return Verdict::Lacks;
+    uint64_t total = n;
+    if (part.begin > 0) {
+        // A later part starts reading shortly before its beginning; UTF-16 text at a
+        // character's first byte.
+        const uint64_t lead = overlap(encoding, needle);
+        uint64_t start = part.begin > skip + lead ? part.begin - lead : skip;
+        if (skip == 2)
+            start = skip + ((start - skip) & ~uint64_t(1));
+        file.seek(start);
+        n = fill(0, 1);
+        total = start + n;
+        skip = 0;
+    }
     kept_ = 0;
     keptInConverted_ = false;
     folder_.reset();
@@ -150,8 +182,10 @@ FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& ph
         if (scan(at, size))
             return Verdict::Contains;
         // A short read that reaches the size the file had when opened is its end; files that
-        // tell no size (such as those of /proc) are read until the system says so.
-        const bool end = n == 0 || (n < PieceSize && file.size() > 0 && total >= file.size());
+        // tell no size (such as those of /proc) are read until the system says so. A part ends
+        // where the next one begins.
+        const bool end = n == 0 || total >= part.end ||
+                         (n < PieceSize && file.size() > 0 && total >= file.size());
         if (end)
             break;
         if (keepReading && !keepReading())

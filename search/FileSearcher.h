@@ -5,7 +5,9 @@
 #include "search/CaseFolding.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,8 @@
 // The text is the file's bytes in the code page. A file that begins with a UTF-16 byte-order
 // mark is judged on its UTF-16 text instead. An occurrence that spans two pieces is found: the
 // end of each piece is kept in front of the next.
+class ReadableFile;
+
 class FileSearcher {
   public:
     explicit FileSearcher(CodePage codePage);
@@ -30,6 +34,19 @@ class FileSearcher {
     Verdict judge(const QString& path, const QString& phrase, bool matchCase,
                   const KeepReading& keepReading);
 
+    // A part of a file, for judging a large file on several threads at once: the occurrences
+    // that start from `begin` on and end before `end` or cross it. Reading starts far enough
+    // before `begin` (overlap()) that an occurrence which starts in the part before and crosses
+    // `begin` is found too, so neighbouring parts together find every occurrence of the file.
+    struct Part {
+        uint64_t begin = 0;
+        uint64_t end = std::numeric_limits<uint64_t>::max();
+    };
+    // Judges the part of an open file; the file's text is told by its first bytes, as for a
+    // whole file. Contains when the part holds an occurrence.
+    Verdict judge(ReadableFile& file, const QString& phrase, bool matchCase,
+                  const KeepReading& keepReading, Part part);
+
   private:
     enum class Encoding { CodePage, Utf16LE, Utf16BE };
     struct Needle {
@@ -39,6 +56,10 @@ class FileSearcher {
 
     void prepare(const QString& phrase, bool matchCase);
     const Needle& needleFor(Encoding encoding);
+    // How many bytes before a part's start its reading begins: at least the longest run of the
+    // file's bytes that can hold the phrase, less one. Ignoring case, a character's lower case
+    // may be shorter than the character, and reading may start inside a character.
+    uint64_t overlap(Encoding encoding, const Needle& needle) const;
     void reserve(size_t headRoom);
 
     // Searches the stream's pieces; `piece` has headRoom_ bytes of the same buffer before it.

@@ -20,8 +20,16 @@ constexpr qint64 ReadYieldInterval = 25;
 } // namespace
 
 SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results,
-                     EventLoop& loop, const CodePage& codePage)
-    : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {}
+                     EventLoop& loop, const CodePage& codePage, int aheadThreads)
+    : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {
+    if (aheadThreads > 0) {
+        SearchAhead::Limits limits;
+        limits.judges = aheadThreads;
+        ahead_ = std::make_unique<SearchAhead>(codePage, limits);
+    }
+}
+
+SearchRun::~SearchRun() = default;
 
 bool SearchRun::clickStops() const {
     return window_.startCaption() == StopCaption;
@@ -71,6 +79,9 @@ void SearchRun::start(const Guard& g) {
     }
 
     runOverInputList(g);
+    // No worker reads on once the run has ended, however it ended.
+    if (ahead_)
+        ahead_->stop();
 
     // The header is looked up at a statement of its own and the caption read there is dropped:
     // a list without the header fails at this line, and the caption is set at the next one.
@@ -126,10 +137,11 @@ void SearchRun::runOverInputList(const Guard& g) {
         // The phrase and the case mode are read afresh for every file, so an edit made while
         // the run goes on applies from the next file.
         const bool matchCase = window_.matchCase();
+        const QString phrase = window_.phrase();
+        askAhead(i, phrase, matchCase);
         auto verdict = FileSearcher::Verdict::Contains;
         // A file that cannot be read is reported and not judged.
-        if (!g(130,
-               [&] { verdict = searcher_.judge(path, window_.phrase(), matchCase, keepReading); }))
+        if (!g(130, [&] { verdict = judge(i, path, phrase, matchCase, keepReading); }))
             continue;
         // A stop taken while the file was read: the file gets no verdict, the run ends.
         if (verdict == FileSearcher::Verdict::Abandoned)
@@ -137,4 +149,24 @@ void SearchRun::runOverInputList(const Guard& g) {
         if (verdict == FileSearcher::Verdict::Lacks)
             g(matchCase ? 140 : 144, [&] { results_.append(path); });
     }
+}
+
+void SearchRun::askAhead(int position, const QString& phrase, bool matchCase) {
+    if (!ahead_)
+        return;
+    // A phrase or mode changed during the run makes whatever was judged ahead useless.
+    if (!ahead_->judgesWith(phrase, matchCase))
+        ahead_->restart(phrase, matchCase);
+    const int last = std::min(inputList_.count(), position + ahead_->limits().filesAhead);
+    for (int k = std::max(position, ahead_->lastRequested()) + 1; k <= last; ++k)
+        ahead_->request(k, inputList_.text(k));
+}
+
+FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const QString& phrase,
+                                       bool matchCase,
+                                       const FileSearcher::KeepReading& keepReading) {
+    if (ahead_)
+        if (const auto verdict = ahead_->take(position, path, keepReading))
+            return *verdict;
+    return searcher_.judge(path, phrase, matchCase, keepReading);
 }

@@ -3,9 +3,11 @@
 #include "platform/CodePage.h"
 #include "platform/Guard.h"
 #include "search/FileSearcher.h"
+#include "search/SearchAhead.h"
 
 #include <QElapsedTimer>
 #include <QString>
+#include <memory>
 
 class EventLoop;
 class ListItems;
@@ -13,11 +15,16 @@ class SearchWindow;
 
 // The search over the input list: every file that lacks the phrase is appended to the results,
 // in list order. It runs on the window's thread and lets the window's events run between files
-// and during long reads, so the window stays responsive and a click on "Stop" is taken.
+// and during long reads, so the window stays responsive and a click on "Stop" is taken. With
+// threads to spare, workers judge the files ahead of it (SearchAhead); the run takes their
+// verdicts where it would have judged the file itself.
 class SearchRun {
   public:
+    // `aheadThreads`: the threads that judge files ahead of the run; none: the run judges every
+    // file itself.
     SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results, EventLoop& loop,
-              const CodePage& codePage);
+              const CodePage& codePage, int aheadThreads);
+    ~SearchRun();
 
     // A click on the start button: starts a run, or, while one goes on, asks it to stop at the
     // next file. `guard` runs the click's numbered statements under the window's error report.
@@ -34,12 +41,17 @@ class SearchRun {
     void start(const Guard& g);
     void runOverInputList(const Guard& g);
     bool keepReading();
+    // Asks the workers for the entries after `position`, with the phrase and mode of now.
+    void askAhead(int position, const QString& phrase, bool matchCase);
+    FileSearcher::Verdict judge(int position, const QString& path, const QString& phrase,
+                                bool matchCase, const FileSearcher::KeepReading& keepReading);
 
     SearchWindow& window_;
     ListItems& inputList_;
     ListItems& results_;
     EventLoop& loop_;
     FileSearcher searcher_;
+    std::unique_ptr<SearchAhead> ahead_;
     bool stopRequested_ = false;
     QString savedStartCaption_;
     QElapsedTimer sinceYield_;

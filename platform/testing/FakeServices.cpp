@@ -1,6 +1,7 @@
 #include "platform/testing/FakeServices.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Processors.h"
 
 #include <QDir>
 
@@ -25,5 +26,6 @@ void FakeServices::rebuild() {
     useFileNameCodePage(CodePage::named(codePage_));
     services_ = std::make_unique<Services>(Services{boxes, dialogs, modality, clipboard, shell,
                                                     random, loop, desktop, *settings,
-                                                    CodePage::named(codePage_), programFolder_});
+                                                    CodePage::named(codePage_), programFolder_,
+                                                    availableProcessors()});
 }

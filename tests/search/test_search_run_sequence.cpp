@@ -44,7 +44,8 @@ class RecordingReport : public FailureReport {
 };
 
 struct Run {
-    Run() : run(window, input, results, loop, CodePage::named("UTF-8")) {
+    explicit Run(int threads = 0)
+        : run(window, input, results, loop, CodePage::named("UTF-8"), threads) {
         loop.processQtEvents = false;
     }
     QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The processors this process may run on: what a search can keep busy at once.
+int availableProcessors();

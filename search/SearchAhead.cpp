@@ -1,0 +1,345 @@
+#include "search/SearchAhead.h"
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A small file whose open and first read take this long came from the disk, not the cache.
+constexpr auto SlowRead = std::chrono::milliseconds(2);
+constexpr uint64_t SmallFile = uint64_t(1) << 20;
+// How often the run, waiting for a worker's verdict, asks whether to go on waiting.
+constexpr auto WaitSlice = std::chrono::milliseconds(2);
+
+} // namespace
+
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+struct SearchAhead::Job {
+    enum class State { Queued, Running, Done };
+
+    int position = 0;
+    QString path;
+    QString phrase;
+    bool matchCase = true;
+    State state = State::Queued;
+    // Set when the job is dropped or decided: its readers stop at their next read.
+    std::atomic<bool> cancelled{false};
+    FileVersion version;
+    bool counted = false; // its size counts against the bytes ahead
+    // A file judged in parts: how many, how many were handed out, how many said it lacks.
+    int parts = 0;
+    int partsStarted = 0;
+    int partsLacking = 0;
+    std::optional<FileSearcher::Verdict> verdict; // Lacks or Contains; none: the run judges it
+
+    bool keepReading() const { return !cancelled.load(std::memory_order_relaxed); }
+};
+
+SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)
+    : codePage_(codePage), limits_(limits) {}
+
+SearchAhead::~SearchAhead() {
+    {
+        const std::lock_guard lock(mutex_);
+        shutdown_ = true;
+        dropAll();
+    }
+    workToDo_.notify_all();
+    hintToDo_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+}
+
+void SearchAhead::startThreads() {
+    if (!threads_.empty())
+        return;
+    for (int i = 0; i < limits_.judges; ++i)
+        threads_.emplace_back([this] {
+            FileSearcher searcher(codePage_);
+            judgeLoop(searcher);
+        });
+    for (int i = 0; i < limits_.hinters; ++i)
+        threads_.emplace_back([this] { hintLoop(); });
+}
+
+void SearchAhead::restart(const QString& phrase, bool matchCase) {
+    {
+        const std::lock_guard lock(mutex_);
+        dropAll();
+        phrase_ = phrase;
+        matchCase_ = matchCase;
+        judging_ = true;
+        startThreads();
+    }
+}
+
+bool SearchAhead::judgesWith(const QString& phrase, bool matchCase) const {
+    const std::lock_guard lock(mutex_);
+    return judging_ && matchCase_ == matchCase && sameText(phrase_, phrase);
+}
+
+void SearchAhead::request(int position, const QString& path) {
+    bool hint = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!judging_)
+            return;
+        auto job = std::make_shared<Job>();
+        job->position = position;
+        job->path = path;
+        job->phrase = phrase_;
+        job->matchCase = matchCase_;
+        jobs_.push_back(std::move(job));
+        lastRequested_ = position;
+        hint = slowReads_;
+    }
+    workToDo_.notify_one();
+    if (hint)
+        hintToDo_.notify_one();
+}
+
+void SearchAhead::stop() {
+    const std::lock_guard lock(mutex_);
+    dropAll();
+    judging_ = false;
+    slowReads_ = false;
+}
+
+void SearchAhead::release(Job& job) {
+    job.cancelled = true;
+    if (job.counted) {
+        bytesAhead_ -= job.version.size;
+        job.counted = false;
+    }
+}
+
+void SearchAhead::popFront() {
+    release(*jobs_.front());
+    jobs_.pop_front();
+    if (hinted_ > 0)
+        --hinted_;
+    // The bytes it held may let a worker start the next file.
+    workToDo_.notify_one();
+}
+
+void SearchAhead::dropAll() {
+    for (const std::shared_ptr<Job>& job : jobs_)
+        release(*job);
+    jobs_.clear();
+    hinted_ = 0;
+    lastRequested_ = 0;
+}
+
+std::optional<FileSearcher::Verdict>
+SearchAhead::take(int position, const QString& path, const FileSearcher::KeepReading& keepWaiting) {
+    std::unique_lock lock(mutex_);
+    while (!jobs_.empty() && jobs_.front()->position < position)
+        popFront();
+    if (jobs_.empty() || jobs_.front()->position != position)
+        return std::nullopt;
+    const std::shared_ptr<Job> job = jobs_.front();
+    if (!sameText(job->path, path)) {
+        // The entries moved since they were asked for: they are asked for again from here.
+        dropAll();
+        return std::nullopt;
+    }
+    if (job->state == Job::State::Queued) {
+        // No worker has come to it yet: the run judges it now rather than wait.
+        popFront();
+        return std::nullopt;
+    }
+    while (job->state != Job::State::Done) {
+        judged_.wait_for(lock, WaitSlice);
+        if (job->state == Job::State::Done)
+            break;
+        lock.unlock();
+        const bool keep = !keepWaiting || keepWaiting();
+        lock.lock();
+        if (!keep) {
+            if (!jobs_.empty() && jobs_.front() == job)
+                popFront();
+            return FileSearcher::Verdict::Abandoned;
+        }
+    }
+    const std::optional<FileSearcher::Verdict> verdict = job->verdict;
+    const FileVersion version = job->version;
+    if (!jobs_.empty() && jobs_.front() == job)
+        popFront();
+    lock.unlock();
+    // A file changed or gone since it was judged is judged again, as the run finds it now.
+    if (!verdict || fileVersionOf(path) != version)
+        return std::nullopt;
+    return verdict;
+}
+
+SearchAhead::Work SearchAhead::nextWork(std::shared_ptr<Job>& job, int& part) {
+    bool first = true; // the first job without a verdict is judged whatever the bytes ahead
+    for (const std::shared_ptr<Job>& candidate : jobs_) {
+        if (candidate->state == Job::State::Done)
+            continue;
+        if (candidate->state == Job::State::Running) {
+            if (candidate->partsStarted < candidate->parts) {
+                job = candidate;
+                part = candidate->partsStarted++;
+                return Work::Part;
+            }
+        } else if (first || bytesAhead_ < limits_.bytesAhead) {
+            job = candidate;
+            candidate->state = Job::State::Running;
+            return Work::Start;
+        } else {
+            return Work::None;
+        }
+        first = false;
+    }
+    return Work::None;
+}
+
+void SearchAhead::judgeLoop(FileSearcher& searcher) {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        int part = 0;
+        Work work = Work::None;
+        {
+            std::unique_lock lock(mutex_);
+            workToDo_.wait(lock, [&] {
+                if (shutdown_)
+                    return true;
+                work = nextWork(job, part);
+                return work != Work::None;
+            });
+            if (shutdown_)
+                return;
+        }
+        if (work == Work::Start)
+            start(searcher, job);
+        else
+            judgePart(searcher, job, part);
+    }
+}
+
+void SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
+    const auto began = Clock::now();
+    const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
+    try {
+        ReadableFile file(job->path);
+        const FileVersion version = file.version();
+        // A file that tells no size may be a pseudo-file that never ends: the run reads those.
+        if (version.size == 0) {
+            const std::lock_guard lock(mutex_);
+            finish(*job, std::nullopt);
+            return;
+        }
+        const bool split = version.size >= limits_.splitFrom;
+        {
+            const std::lock_guard lock(mutex_);
+            job->version = version;
+            if (!job->cancelled) {
+                job->counted = true;
+                bytesAhead_ += version.size;
+            }
+            if (split) {
+                job->parts = static_cast<int>((version.size + limits_.partSize - 1) /
+                                              limits_.partSize);
+                job->partsStarted = 1;
+            }
+        }
+        if (split) {
+            workToDo_.notify_all();
+            const auto verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading,
+                                                {0, limits_.partSize});
+            partDone(job, verdict);
+            return;
+        }
+        const auto verdict =
+            searcher.judge(file, job->phrase, job->matchCase, keepReading, FileSearcher::Part{});
+        bool slow = false;
+        {
+            const std::lock_guard lock(mutex_);
+            finish(*job, verdict == FileSearcher::Verdict::Abandoned
+                             ? std::nullopt
+                             : std::optional<FileSearcher::Verdict>(verdict));
+            if (!slowReads_ && version.size < SmallFile && Clock::now() - began > SlowRead)
+                slow = slowReads_ = judging_;
+        }
+        if (slow)
+            hintToDo_.notify_all();
+    } catch (...) {
+        // The run judges the file again and reports the failure where it reports failures.
+        const std::lock_guard lock(mutex_);
+        finish(*job, std::nullopt);
+    }
+}
+
+void SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job, int part) {
+    const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
+    std::optional<FileSearcher::Verdict> verdict;
+    try {
+        ReadableFile file(job->path);
+        if (file.version() == job->version) {
+            const uint64_t begin = uint64_t(part) * limits_.partSize;
+            const bool last = part + 1 == job->parts;
+            FileSearcher::Part range{begin, begin + limits_.partSize};
+            if (last)
+                range.end = FileSearcher::Part{}.end; // a file that grew is read to its end
+            verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading, range);
+        }
+    } catch (...) {
+    }
+    partDone(job, verdict);
+}
+
+void SearchAhead::partDone(const std::shared_ptr<Job>& job,
+                           std::optional<FileSearcher::Verdict> verdict) {
+    const std::lock_guard lock(mutex_);
+    if (job->state == Job::State::Done)
+        return;
+    if (verdict == FileSearcher::Verdict::Lacks) {
+        if (++job->partsLacking == job->parts)
+            finish(*job, verdict);
+        return;
+    }
+    // Found in this part, or a part that could not be judged: the others need not go on.
+    finish(*job, verdict == FileSearcher::Verdict::Contains ? verdict : std::nullopt);
+}
+
+void SearchAhead::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
+    job.state = Job::State::Done;
+    job.verdict = verdict;
+    job.partsStarted = job.parts;
+    job.cancelled = true;
+    judged_.notify_all();
+}
+
+void SearchAhead::hintLoop() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            hintToDo_.wait(lock, [&] {
+                if (shutdown_)
+                    return true;
+                while (slowReads_ && hinted_ < jobs_.size()) {
+                    const std::shared_ptr<Job>& next = jobs_[hinted_++];
+                    if (next->state == Job::State::Queued) {
+                        job = next;
+                        return true;
+                    }
+                }
+                return false;
+            });
+            if (shutdown_)
+                return;
+        }
+        try {
+            ReadableFile file(job->path);
+            file.willRead();
+        } catch (...) {
+            // The judge that comes to it meets the same failure, and the run reports it.
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/CodePage.h"
+#include "platform/ReadableFile.h"
+#include "search/FileSearcher.h"
+
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+// Judges the files after a search run's current position on worker threads, so that every core
+// searches and the disk has many reads to serve, while the run itself stays on the window's
+// thread and goes through the entries in order as before. The workers only open and read files:
+// the run hands them the entries' texts and takes their verdicts, each only for the same entry
+// text, phrase and case mode it was judged with, and for a file that has not changed since.
+// Everything else (a file that cannot be read, an entry edited, a phrase changed) the run judges
+// itself, so what it shows and reports is what it would be without the workers.
+class SearchAhead {
+  public:
+    struct Limits {
+        // Threads that judge files; as many as the machine has cores.
+        int judges = 2;
+        // Threads that only open upcoming files and tell the system to read them, once reads
+        // are seen to wait for the disk: a cold cache then gets many reads at once.
+        int hinters = 32;
+        // How far ahead of the run the workers go: entries, and bytes of files judged and not
+        // yet taken (the first file still waiting for a verdict is judged whatever its size).
+        int filesAhead = 256;
+        uint64_t bytesAhead = uint64_t(256) << 20;
+        // Files from this size on are judged in parts of partSize bytes, on several threads.
+        uint64_t splitFrom = uint64_t(16) << 20;
+        uint64_t partSize = uint64_t(8) << 20;
+    };
+
+    SearchAhead(const CodePage& codePage, const Limits& limits);
+    ~SearchAhead();
+    SearchAhead(const SearchAhead&) = delete;
+    SearchAhead& operator=(const SearchAhead&) = delete;
+
+    const Limits& limits() const { return limits_; }
+
+    // Drops every verdict and request; the workers judge with this phrase and mode from now on.
+    void restart(const QString& phrase, bool matchCase);
+    // Whether the workers judge with this phrase and mode.
+    bool judgesWith(const QString& phrase, bool matchCase) const;
+    // Asks for the entry at `position` to be judged; positions come in ascending order, each
+    // after the last one asked for.
+    void request(int position, const QString& path);
+    // The last position asked for since the last restart; 0 for none.
+    int lastRequested() const { return lastRequested_; }
+
+    // The verdict for the entry at `position` when a worker judged it, as the run would have:
+    // none when the run is to judge the file itself. While a worker judges it, waits, asking
+    // `keepWaiting` every few milliseconds; Abandoned when that said no. Earlier positions are
+    // dropped.
+    std::optional<FileSearcher::Verdict> take(int position, const QString& path,
+                                              const FileSearcher::KeepReading& keepWaiting);
+
+    // The run has ended: every request and verdict is dropped, and no worker reads on.
+    void stop();
+
+  private:
+    struct Job;
+    enum class Work { None, Start, Part };
+
+    void startThreads();
+    void judgeLoop(FileSearcher& searcher);
+    void hintLoop();
+    // The next work for a judging thread, under the lock.
+    Work nextWork(std::shared_ptr<Job>& job, int& part);
+    void start(FileSearcher& searcher, const std::shared_ptr<Job>& job);
+    void judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job, int part);
+    void partDone(const std::shared_ptr<Job>& job, std::optional<FileSearcher::Verdict> verdict);
+    void finish(Job& job, std::optional<FileSearcher::Verdict> verdict);
+    void dropAll();
+    void popFront();
+    void release(Job& job);
+
+    const CodePage codePage_;
+    const Limits limits_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable workToDo_;
+    std::condition_variable hintToDo_;
+    std::condition_variable judged_;
+    std::deque<std::shared_ptr<Job>> jobs_; // in position order
+    size_t hinted_ = 0;                     // the jobs at the front that were hinted
+    QString phrase_;
+    bool matchCase_ = true;
+    bool judging_ = false; // a run has asked since its start
+    int lastRequested_ = 0;
+    uint64_t bytesAhead_ = 0;
+    // Reads were seen to wait for the disk in this run: the hinting threads work.
+    bool slowReads_ = false;
+    bool shutdown_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// Whether the two texts are equal; at once when they share their characters.
+bool sameText(const QString& a, const QString& b);

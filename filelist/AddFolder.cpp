@@ -46,11 +46,6 @@ bool walkedInto(const QString& folder, const FolderWalk& walk) {
     return attributes != kHiddenSystemFolderLink && attributes != kHiddenSystemFolder;
 }
 
-bool isAscii(const std::string& name) {
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 QString decodeName(const std::string& name) {
     return pathFromNative(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
 }

@@ -29,9 +29,6 @@ class AtomicFileWriter {
     // Gives up: the old file stays as it was (written in place, it keeps what was written).
     void discard();
 
-    // The temporary file's path while there is one (for tests); empty when writing in place.
-    const QByteArray& temporaryPath() const { return temporary_; }
-
   private:
     void closeDescriptor();
 

@@ -6,6 +6,10 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isUtf8Name(QByteArray n) {
@@ -184,4 +188,26 @@ char32_t CodePage::charOf(int code) const {
     if (data_->utf8)
         return static_cast<char32_t>(code);
     return data_->toChar[static_cast<uint8_t>(code)];
+}
+
+bool isAscii(std::string_view bytes) {
+    const char* const data = bytes.data();
+    const size_t n = bytes.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // The searcher asks this of every piece it reads, so 64 bytes are looked at per step.
+    __m128i any = _mm_setzero_si128();
+    for (; i + 64 <= n; i += 64) {
+        const auto* p = reinterpret_cast<const __m128i*>(data + i);
+        any = _mm_or_si128(
+            any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                              _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))));
+    }
+    if (_mm_movemask_epi8(any) != 0)
+        return false;
+#endif
+    uint8_t high = 0;
+    for (; i < n; ++i)
+        high |= static_cast<uint8_t>(data[i]);
+    return high < 0x80;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The system's narrow code page: UTF-8 or a single-byte code page (windows-1252, ISO-8859-x, ...).
@@ -63,3 +64,6 @@ class CodePage {
     explicit CodePage(std::shared_ptr<const Data> d) : data_(std::move(d)) {}
     std::shared_ptr<const Data> data_;
 };
+
+// Whether the bytes are all ASCII (below 0x80): text that reads the same in every code page.
+bool isAscii(std::string_view bytes);

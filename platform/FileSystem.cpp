@@ -21,10 +21,6 @@ bool namesNoFile(const QString& path) {
 
 } // namespace
 
-const CodePage& fileNameCodePage() {
-    return nameCodePage();
-}
-
 void useFileNameCodePage(const CodePage& codePage) {
     nameCodePage() = codePage;
 }

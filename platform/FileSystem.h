@@ -14,9 +14,8 @@
 // wherever it is used. Qt's own file classes and dialogs convert names as UTF-8 whatever the
 // locale; paths that must survive go through here instead.
 
-// The code page of the file system's names: the locale's, as the program's services are made
-// with it (a test pins its own).
-const CodePage& fileNameCodePage();
+// Sets the code page of the file system's names: the locale's, as the program's services are
+// made with it (a test pins its own).
 void useFileNameCodePage(const CodePage& codePage);
 
 // The path in the bytes the file system takes.

@@ -32,25 +32,6 @@ QString foldText(QStringView text) {
     return out;
 }
 
-bool isAscii(const char* bytes, size_t n) {
-    size_t i = 0;
-#if defined(__SSE2__)
-    __m128i any = _mm_setzero_si128();
-    for (; i + 64 <= n; i += 64) {
-        const auto* p = reinterpret_cast<const __m128i*>(bytes + i);
-        any = _mm_or_si128(
-            any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
-                              _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))));
-    }
-    if (_mm_movemask_epi8(any) != 0)
-        return false;
-#endif
-    uint8_t high = 0;
-    for (; i < n; ++i)
-        high |= static_cast<uint8_t>(bytes[i]);
-    return high < 0x80;
-}
-
 BytePhraseFinder::ClassTable asciiCaseClasses() {
     BytePhraseFinder::ClassTable classes{};
     for (int b = 0; b < 256; ++b)
@@ -92,24 +73,6 @@ std::optional<QByteArray> singleBytePhrase(const QString& phrase, const CodePage
 }
 
 namespace {
-
-void appendUtf8(QByteArray& out, char32_t c) {
-    if (c < 0x80) {
-        out.append(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.append(static_cast<char>(0xC0 | (c >> 6)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (c >> 12)));
-        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.append(static_cast<char>(0xF0 | (c >> 18)));
-        out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 uint8_t* putUtf8(uint8_t* out, char32_t c) {
     if (c < 0x80) {
@@ -163,18 +126,10 @@ char32_t decodeSequence(const uint8_t* in, size_t length) {
 } // namespace
 
 std::optional<QByteArray> utf8Phrase(const QString& phrase, bool ignoreCase) {
-    QByteArray out;
-    out.reserve(phrase.size() * 3);
-    for (qsizetype i = 0; i < phrase.size(); ++i) {
-        char32_t c = phrase[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < phrase.size() && phrase[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(phrase[i].unicode(), phrase[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(c))
-            return std::nullopt;
-        appendUtf8(out, ignoreCase ? foldCase(c) : c);
-    }
-    return out;
+    // A lone surrogate has no UTF-8 form; the text of a file never holds one.
+    if (!phrase.isValidUtf16())
+        return std::nullopt;
+    return (ignoreCase ? foldText(phrase) : phrase).toUtf8();
 }
 
 size_t Utf8CaseFolder::fold(const char* piece, size_t n, char* out, bool atEnd) {
@@ -208,13 +163,11 @@ size_t Utf8CaseFolder::fold(const char* piece, size_t n, char* out, bool atEnd) 
         in += given;
         n -= given;
     }
-    size_t used = 0;
-    dst += foldFrom(in, n, dst, atEnd, used);
+    dst += foldFrom(in, n, dst, atEnd);
     return static_cast<size_t>(dst - start);
 }
 
-size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool atEnd,
-                                size_t& used) {
+size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool atEnd) {
     uint8_t* const start = out;
     size_t i = 0;
     while (i < n) {
@@ -275,6 +228,5 @@ size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool 
         out = putUtf8(out, foldCase(c));
         i += length;
     }
-    used = i;
     return static_cast<size_t>(out - start);
 }

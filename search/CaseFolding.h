@@ -35,9 +35,6 @@ std::optional<QByteArray> singleBytePhrase(const QString& phrase, const CodePage
 // The phrase as UTF-8, lower-cased when ignoring case; nothing when it holds a lone surrogate.
 std::optional<QByteArray> utf8Phrase(const QString& phrase, bool ignoreCase);
 
-// Whether the bytes are all ASCII (below 0x80).
-bool isAscii(const char* bytes, size_t n);
-
 // ASCII's capital letters grouped with their small ones; every other byte stands for itself.
 BytePhraseFinder::ClassTable asciiCaseClasses();
 
@@ -56,7 +53,7 @@ class Utf8CaseFolder {
     size_t fold(const char* piece, size_t n, char* out, bool atEnd);
 
   private:
-    size_t foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool atEnd, size_t& used);
+    size_t foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool atEnd);
     uint8_t pending_[4] = {};
     size_t pendingSize_ = 0;
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Big enough that the calls to read cost little, small enough to stay in the processor's cache.
-constexpr size_t PieceSize = 128 * 1024;
-
 // Whether the piece holds none of the sequences, not even the start of one cut off at its end.
 bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& sequences) {
     const std::string_view text(piece, n);
@@ -48,7 +45,8 @@ void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     const std::optional<QByteArray> bytes =
         utf8_ ? utf8Phrase(phrase, !matchCase) : singleBytePhrase(phrase, codePage_, !matchCase);
     codePageNeedle_ = Needle{};
-    asciiPhrase_ = bytes && isAscii(bytes->constData(), static_cast<size_t>(bytes->size()));
+    asciiPhrase_ =
+        bytes && isAscii(std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
     foldingIntoPhrase_.clear();
     if (asciiPhrase_ && !matchCase)
         for (const FoldingIntoAscii& f : CharactersFoldingIntoAscii)
@@ -82,8 +80,8 @@ void FileSearcher::reserve(size_t headRoom) {
     if (headRoom <= headRoom_ && !buffer_.empty())
         return;
     headRoom_ = std::max(headRoom, headRoom_);
-    buffer_.assign(headRoom_ + PieceSize, 0);
-    converted_.assign(headRoom_ + Utf8CaseFolder::maxOutput(PieceSize), 0);
+    buffer_.assign(headRoom_ + ReadSize, 0);
+    converted_.assign(headRoom_ + Utf8CaseFolder::maxOutput(ReadSize), 0);
 }
 
 bool FileSearcher::contains(const QString& path, const QString& phrase, bool matchCase) {
@@ -105,15 +103,14 @@ uint64_t FileSearcher::overlap(Encoding encoding, const Needle& needle) const {
     return length == 0 ? 0 : length - 1;
 }
 
-FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phrase,
-                                          bool matchCase, const KeepReading& keepReading,
-                                          Part part) {
+FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phrase, bool matchCase,
+                                          const KeepReading& keepReading, Part part) {
     prepare(phrase, matchCase);
     char* const piece = buffer_.data() + headRoom_;
     // Reads until `wanted` bytes are in the piece or the file ends.
     const auto fill = [&](size_t have, size_t wanted) {
         while (have < wanted) {
-            const size_t more = file.read(piece + have, PieceSize - have);
+            const size_t more = file.read(piece + have, ReadSize - have);
             if (more == 0)
                 break;
             have += more;
@@ -123,7 +120,7 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
     if (part.begin > 0)
         file.seek(0);
     // Deciding on a byte-order mark takes the first two bytes.
-    size_t n = fill(file.read(piece, PieceSize), 2);
+    size_t n = fill(file.read(piece, ReadSize), 2);
     const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
         return verdict(n > 0); // an empty phrase is found in any text that is not empty
@@ -185,12 +182,12 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
         // tell no size (such as those of /proc) are read until the system says so. A part ends
         // where the next one begins.
         const bool end = n == 0 || total >= part.end ||
-                         (n < PieceSize && file.size() > 0 && total >= file.size());
+                         (n < ReadSize && file.size() > 0 && total >= file.size());
         if (end)
             break;
         if (keepReading && !keepReading())
             return Verdict::Abandoned;
-        n = file.read(piece, PieceSize);
+        n = file.read(piece, ReadSize);
         total += n;
         at = piece;
         size = n;
@@ -224,8 +221,8 @@ bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, b
     char* const out = converted_.data() + headRoom_;
     // The kept end of the previous piece moves to the buffer the current piece is searched in.
     const bool asRead =
-        !folder_.pending() &&
-        (isAscii(piece, n) || (asciiPhrase_ && holdsNone(piece, n, foldingIntoPhrase_)));
+        !folder_.pending() && (isAscii(std::string_view(piece, n)) ||
+                               (asciiPhrase_ && holdsNone(piece, n, foldingIntoPhrase_)));
     if (asRead) {
         if (keptInConverted_)
             std::memcpy(piece - kept_, out - kept_, kept_);

@@ -11,16 +11,34 @@
 #include <optional>
 #include <vector>
 
-// Tells whether a file's text contains a phrase, reading the file piece by piece into one
-// buffer that serves every file, and no further than the phrase's first occurrence.
+// Tells whether a file's text contains a phrase: what the search run asks of every file.
 //
-// The text is the file's bytes in the code page. A file that begins with a UTF-16 byte-order
-// mark is judged on its UTF-16 text instead. An occurrence that spans two pieces is found: the
-// end of each piece is kept in front of the next.
+// It streams the file rather than taking its whole text from ReadTextChunks
+// (search/TextChunkReader.h), for three reasons:
+// - The phrase may straddle the boundary between two reads. The last bytes searched, as many as
+//   the phrase has in the form searched less one, are kept in front of the next read, so an
+//   occurrence is found wherever the reads cut it (a text cut into separate chunks would lose it).
+// - Reading stops at the phrase's first occurrence: a large file that holds it near its start
+//   costs one read.
+// - Memory stays flat in the file's size: one buffer of ReadSize bytes (and one for the text
+//   converted from it) serves every file, where ReadTextChunks holds a file's whole text.
+//
+// Both take a file's text to be its bytes in the code page, and both keep a UTF-8 byte-order
+// mark (EF BB BF) as text: the character U+FEFF under UTF-8, three characters under a
+// single-byte code page. They differ in two ways:
+// - A file whose first two bytes are a UTF-16 mark (FF FE little-endian, FE FF big-endian) is
+//   judged here on its UTF-16 text, the mark left out. ReadTextChunks recognises no mark: it
+//   gives the mark's two bytes and the zero bytes between the letters as characters.
+// - Under UTF-8, bytes that are not valid UTF-8 are compared here as they stand, where
+//   ReadTextChunks turns them into the replacement character.
 class ReadableFile;
 
 class FileSearcher {
   public:
+    // The bytes of one read: enough that the calls to read cost little, few enough to stay in
+    // the processor's cache.
+    static constexpr size_t ReadSize = 128 * 1024;
+
     explicit FileSearcher(CodePage codePage);
 
     enum class Verdict { Lacks, Contains, Abandoned };

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t ReadSize = 1 << 16;
-
 // The length of the bytes up to a UTF-8 sequence that the end of the bytes cuts short.
 size_t completeUtf8Prefix(const char* bytes, size_t n) {
     const size_t back = std::min<size_t>(n, 3);
@@ -55,7 +53,7 @@ class ChunkCutter {
 
 QStringList ReadTextChunks(const QString& path, const CodePage& codePage) {
     ReadableFile file(path);
-    std::vector<char> buffer(ReadSize);
+    std::vector<char> buffer(TextReadSize);
     ChunkCutter cutter;
     // The mark of a UTF-8 file stays a character of its text.
     QStringDecoder utf8(QStringDecoder::Utf8,

@@ -4,9 +4,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+
+// The system's reader of a file's whole text, for a caller that wants the text itself. The search
+// run does not use it: FileSearcher (search/FileSearcher.h) streams each file instead, and says
+// why and where the two read a file's text differently.
 
 // The number of characters in every chunk of a file's text but the last.
 inline constexpr qsizetype TextChunkLength = 65536;
+// The bytes taken from the file at a time; a UTF-8 character that a read cuts is completed by
+// the next one.
+inline constexpr size_t TextReadSize = 65536;
 
 // The whole text of a file, decoded with the code page and cut into chunks of TextChunkLength
 // characters; the last holds the rest, and an empty file gives one empty chunk. Byte-order marks

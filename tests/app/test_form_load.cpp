@@ -25,8 +25,9 @@ class TestFormLoad : public QObject {
         QCOMPARE(f.ListView1->items().columnHeaderCount(), 1);
         QCOMPARE(f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));
         QCOMPARE(f.ListView2->items().columnHeaderCaption(1), QStringLiteral("Results"));
-        QCOMPARE(f.ListView1->columnWidth(0), 7000 / 15);
-        QCOMPARE(f.ListView2->columnWidth(0), 7000 / 15);
+        // 7000 twips.
+        QCOMPARE(f.ListView1->columnWidth(0), 466);
+        QCOMPARE(f.ListView2->columnWidth(0), 466);
         QCOMPARE(f.ProgressBar1->barText(), QStringLiteral("Progress Bar"));
         QCOMPARE(f.ProgressBar1->value(), 0);
         QVERIFY(h.fakes.boxes.shown.empty());
@@ -135,22 +136,33 @@ class TestFormLoad : public QObject {
         QCOMPARE(applicationTitleOf(name), title);
     }
 
+    // Where each control stands, in twips as the layout gives it and in the pixels it rounds to
+    // at 15 twips a pixel (written out, not worked out by the window's own formula).
     void controlsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("ListView1") << "ListView1" << QRect(120, 120, 7800, 1815);
-        QTest::newRow("PushButton3") << "PushButton3" << QRect(4080, 2020, 3840, 405);
-        QTest::newRow("Frame1") << "Frame1" << QRect(120, 4035, 7800, 1245);
-        QTest::newRow("Text1") << "Text1" << QRect(240, 300, 7320, 780);
-        QTest::newRow("Check4") << "Check4" << QRect(240, 300, 1335, 255);
-        QTest::newRow("PushButton1") << "PushButton1" << QRect(120, 6190, 7800, 405);
-        QTest::newRow("ListView2") << "ListView2" << QRect(120, 6705, 7800, 1815);
-        QTest::newRow("PushButton6") << "PushButton6" << QRect(120, 9630, 7800, 405);
-        QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(120, 10140, 7800, 405);
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("ListView1")
+            << "ListView1" << QRect(120, 120, 7800, 1815) << QRect(8, 8, 520, 121);
+        QTest::newRow("PushButton3")
+            << "PushButton3" << QRect(4080, 2020, 3840, 405) << QRect(272, 135, 256, 27);
+        QTest::newRow("Frame1") << "Frame1" << QRect(120, 4035, 7800, 1245)
+                                << QRect(8, 269, 520, 83);
+        QTest::newRow("Text1") << "Text1" << QRect(240, 300, 7320, 780) << QRect(16, 20, 488, 52);
+        QTest::newRow("Check4") << "Check4" << QRect(240, 300, 1335, 255) << QRect(16, 20, 89, 17);
+        QTest::newRow("PushButton1")
+            << "PushButton1" << QRect(120, 6190, 7800, 405) << QRect(8, 413, 520, 27);
+        QTest::newRow("ListView2")
+            << "ListView2" << QRect(120, 6705, 7800, 1815) << QRect(8, 447, 520, 121);
+        QTest::newRow("PushButton6")
+            << "PushButton6" << QRect(120, 9630, 7800, 405) << QRect(8, 642, 520, 27);
+        QTest::newRow("ProgressBar1")
+            << "ProgressBar1" << QRect(120, 10140, 7800, 405) << QRect(8, 676, 520, 27);
     }
     void controlsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
+        QFETCH(QRect, pixels);
         FormHarness h;
         Form1& f = h.load();
         const std::map<QString, QWidget*> controls{{"ListView1", f.ListView1},
@@ -162,9 +174,11 @@ class TestFormLoad : public QObject {
                                                    {"ListView2", f.ListView2},
                                                    {"PushButton6", f.PushButton6},
                                                    {"ProgressBar1", f.ProgressBar1}};
-        const QRect px(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                       qRound(twips.width() / 15.0), qRound(twips.height() / 15.0));
-        QCOMPARE(controls.at(name)->geometry(), px);
+        QCOMPARE(controls.at(name)->geometry(), pixels);
+        // The table's two forms of each place agree.
+        QCOMPARE(QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                       qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)),
+                 pixels);
     }
 
     void captionsAndTips() {

@@ -50,8 +50,9 @@ class TestOneFoldingRule : public QObject {
         QFETCH(bool, contains);
         FileFixture files;
         FileSearcher searcher(CodePage::named("UTF-8"));
-        // Long enough that the UTF-16 pairs meet the reads' boundaries at both offsets.
-        QString padded = QString(128 * 1024 - 3, QLatin1Char('.')) + text;
+        // The first read of the UTF-8 file ends three bytes into the text, the second read of
+        // the UTF-16 files two or three characters into it, so pairs meet it at both offsets.
+        QString padded = QString(FileSearcher::ReadSize - 3, u'.') + text;
         const QString utf8 = files.write("utf8.txt", padded.toUtf8());
         QCOMPARE(searcher.contains(utf8, phrase, false), contains);
         for (int shift : {0, 1})

@@ -1,3 +1,4 @@
+#include "ProcessReads.h"
 #include "SearchFixture.h"
 #include "platform/PlatformError.h"
 #include "search/BytePhraseFinder.h"
@@ -32,6 +33,13 @@ BytePhraseFinder::ClassTable identityClasses() {
 
 QByteArray filler(qsizetype size, char c = 'x') {
     return QByteArray(size, c);
+}
+
+constexpr qsizetype ReadSize = FileSearcher::ReadSize;
+
+// A file whose first read ends after `before` bytes of the text.
+QByteArray straddling(const QByteArray& text, qsizetype before) {
+    return filler(ReadSize - before) + text + filler(16);
 }
 
 } // namespace
@@ -101,17 +109,17 @@ class TestPhraseSearch : public QObject {
         QTest::addColumn<bool>("contains");
         const QByteArray utf8("UTF-8");
         const QByteArray latin("windows-1252");
-        // The first chunk of text ends after 65,536 characters; a read ends after 131,072 bytes.
-        const QByteArray acrossChunks = filler(65533) + "NEEDLE" + filler(100);
-        const QByteArray acrossReads = filler(131069) + "NEEDLE" + filler(100);
         for (bool matchCase : {true, false}) {
             const char* mode = matchCase ? "exact" : "ignoring case";
-            QTest::addRow("across chunk boundary, %s", mode)
-                << utf8 << acrossChunks << "NEEDLE" << matchCase << true;
-            QTest::addRow("across read boundary, %s", mode)
-                << utf8 << acrossReads << "NEEDLE" << matchCase << true;
-            QTest::addRow("across read boundary, single-byte, %s", mode)
-                << latin << acrossReads << "NEEDLE" << matchCase << true;
+            // The end of each read is kept in front of the next, the phrase's length less one
+            // byte of it: all but one, two and three of the phrase's eight bytes, and half of
+            // them, stand before the first read's end.
+            for (const QByteArray& codePage : {utf8, latin})
+                for (int before : {7, 6, 5, 4})
+                    QTest::addRow("%d of 8 bytes before a read boundary, %s, %s", before,
+                                  codePage.constData(), mode)
+                        << codePage << straddling("DropLets", before)
+                        << (matchCase ? "DropLets" : "dROPlETS") << matchCase << true;
             QTest::addRow("empty file, %s", mode)
                 << utf8 << QByteArray() << "a" << matchCase << false;
             for (bool big : {false, true}) {
@@ -120,9 +128,16 @@ class TestPhraseSearch : public QObject {
                     << latin << utf16File("say Hello there", big) << "Hello" << matchCase << true;
                 QTest::addRow("UTF-16 %s lacking it, %s", order, mode)
                     << utf8 << utf16File("say Help there", big) << "Hello" << matchCase << false;
+                // After the two bytes of the mark, a read ends after ReadSize / 2 - 1 characters.
+                const qsizetype unitsBefore = ReadSize / 2 - 1;
                 QTest::addRow("UTF-16 %s across reads, %s", order, mode)
-                    << utf8 << utf16File(QString(65534, QLatin1Char('x')) + "Hello", big) << "Hello"
+                    << utf8 << utf16File(QString(unitsBefore - 1, u'x') + "Hello", big) << "Hello"
                     << matchCase << true;
+                QTest::addRow("UTF-16 %s, Cyrillic with all but one letter before a read "
+                              "boundary, %s",
+                              order, mode)
+                    << utf8 << utf16File(QString(unitsBefore - 5, u'x') + u"ПРИВЕТ мир"_qs, big)
+                    << (matchCase ? u"ПРИВЕТ"_qs : u"привет"_qs) << matchCase << true;
             }
         }
         QTest::newRow("capitals, exact")
@@ -132,17 +147,16 @@ class TestPhraseSearch : public QObject {
         QTest::newRow("Cyrillic, ignoring case")
             << utf8 << QString("это ПРИВЕТ мир").toUtf8() << "привет" << false << true;
         QTest::newRow("Cyrillic cut by a read, ignoring case")
-            << utf8 << filler(131071) + QString("ПРИВЕТ").toUtf8() << "привет" << false << true;
-        // Plain ASCII pieces are searched as read, others lower-cased first; a phrase across two
-        // pieces of either kind is found.
-        QTest::newRow("ASCII piece, then one with accents")
-            << utf8 << filler(131066) + "PHRA" + QString("SE é").toUtf8() << "phrase" << false
-            << true;
-        QTest::newRow("piece with accents, then ASCII")
-            << utf8 << QString("é").toUtf8() + filler(131064) + "PHRA" + "SE"
-            << "phrase" << false << true;
+            << utf8 << straddling(u"ПРИВЕТ"_qs.toUtf8(), 1) << "привет" << false << true;
+        // Ignoring case, pieces of plain ASCII are searched as read, others lower-cased first
+        // into a buffer of their own; what is kept of one piece moves with the phrase to the
+        // buffer the next is searched in.
+        QTest::newRow("ASCII piece, then one lower-cased")
+            << utf8 << straddling(u"PHRASE É"_qs.toUtf8(), 4) << "phrase é" << false << true;
+        QTest::newRow("lower-cased piece, then ASCII")
+            << utf8 << straddling(u"ÉTÉ CHAUD"_qs.toUtf8(), 7) << "été chaud" << false << true;
         QTest::newRow("accented phrase across ASCII and accented pieces")
-            << utf8 << filler(131070) + QString("CAFÉ").toUtf8() << "café" << false << true;
+            << utf8 << straddling(u"CAFÉ"_qs.toUtf8(), 2) << "café" << false << true;
         QTest::newRow("ASCII phrase in Cyrillic text, ignoring case")
             << utf8 << QString("Жук says HELLO ж").toUtf8() << "hello" << false << true;
         QTest::newRow("ASCII phrase lacking in Cyrillic text, ignoring case")
@@ -150,7 +164,7 @@ class TestPhraseSearch : public QObject {
         QTest::newRow("Kelvin sign among other letters")
             << utf8 << QString("Жук 300 \u212AELVIN").toUtf8() << "kelvin" << false << true;
         QTest::newRow("Kelvin sign cut by a read")
-            << utf8 << QByteArray("\xD0\x96") + filler(131068) + QString("\u212Aelvin").toUtf8()
+            << utf8 << QByteArray("\xD0\x96") + straddling(u"\u212Aelvin"_qs.toUtf8(), 2).mid(2)
             << "kelvin" << false << true;
         QTest::newRow("Kelvin sign lower-cases to k")
             << utf8 << QString("300 \u212Aelvin").toUtf8() << "kelvin" << false << true;
@@ -177,6 +191,22 @@ class TestPhraseSearch : public QObject {
         FileFixture files;
         FileSearcher searcher(CodePage::named(codePage));
         QCOMPARE(searcher.contains(files.write("f.txt", bytes), phrase, matchCase), contains);
+    }
+
+    // A file is read only as far as the phrase's first occurrence.
+    void readingStopsAtTheFirstOccurrence() {
+        FileFixture files;
+        const QString path = files.write("big.txt", "the Needle comes first");
+        // 64 MiB, the rest zeros that take no room on the disk.
+        QVERIFY(QFile::resize(path, qint64(64) << 20));
+        FileSearcher searcher(CodePage::named("UTF-8"));
+        for (bool matchCase : {true, false}) {
+            const qint64 before = bytesReadByThisProcess();
+            if (before < 0)
+                QSKIP("the kernel does not count this process's reads");
+            QVERIFY(searcher.contains(path, matchCase ? "Needle" : "needle", matchCase));
+            QCOMPARE_LT(bytesReadByThisProcess() - before, 2 * ReadSize);
+        }
     }
 
     // One searcher serves many files and phrases; what it kept of one file must not leak into

@@ -1,6 +1,8 @@
+#include "ProcessReads.h"
 #include "SearchFixture.h"
 #include "platform/DisplayText.h"
 #include "platform/PathNames.h"
+#include "search/FileSearcher.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
 
@@ -13,16 +15,6 @@
 #include <QTextDocument>
 
 namespace {
-
-// What this process has read so far, from the kernel's own count.
-qint64 bytesReadByThisProcess() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = io.readAll();
-    const qsizetype at = text.indexOf("rchar: ");
-    return at < 0 ? 0 : text.mid(at + 7).split('\n').value(0).toLongLong();
-}
 
 // A loaded main window with files to search.
 struct SearchHarness {
@@ -168,8 +160,9 @@ class TestSearchRun : public QObject {
             << utf16File("A Ward", false) << "word" << false << true;
         QTest::newRow("UTF-16 BE lacking it")
             << utf16File("A Ward", true) << "Word" << true << true;
-        QTest::newRow("cut by the chunk boundary") << QByteArray(65533, 'x') + "WORD"
-                                                   << "WORD" << true << false;
+        QTest::newRow("cut by a read boundary")
+            << QByteArray(FileSearcher::ReadSize - 3, 'x') + "WORD"
+            << "WORD" << true << false;
     }
     void phraseIsTakenAsTypedInEitherCaseMode() {
         QFETCH(QByteArray, bytes);

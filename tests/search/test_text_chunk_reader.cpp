@@ -77,18 +77,48 @@ class TestTextChunkReader : public QObject {
             << QStringLiteral("ï»¿ok");
         QTest::newRow("UTF-8 mark, UTF-8 page")
             << QByteArray("UTF-8") << QByteArray("\xEF\xBB\xBFok") << QStringLiteral("\uFEFFok");
+        QTest::newRow("UTF-16 mark, UTF-8 page")
+            << QByteArray("UTF-8") << QByteArray("\xFF\xFEH\0i\0", 6)
+            << QStringLiteral("\uFFFD\uFFFDH") + QChar(0) + QLatin1Char('i') + QChar(0);
+        // One replacement character for each byte, as when the bytes are decoded in one go.
         QTest::newRow("cut sequence at the end")
-            << QByteArray("UTF-8") << QByteArray("ok\xE2\x82") << QStringLiteral("ok\uFFFD");
+            << QByteArray("UTF-8") << QByteArray("ok\xE2\x82") << QStringLiteral("ok\uFFFD\uFFFD");
     }
     void marksAndNulsArriveAsCharacters() {
         QFETCH(QByteArray, codePage);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         FileFixture files;
-        const QStringList chunks =
-            ReadTextChunks(files.write("t.txt", bytes), CodePage::named(codePage));
-        QCOMPARE(chunks.size(), 1);
-        QCOMPARE(chunks[0].left(text.size()), text);
+        QCOMPARE(ReadTextChunks(files.write("t.txt", bytes), CodePage::named(codePage)),
+                 QStringList{text});
+    }
+
+    // A read that ends inside a UTF-8 character leaves it whole for the next read to complete.
+    void charactersCutByAReadArriveWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("before");
+        QTest::newRow("two bytes, one before") << QByteArray("\xC3\xA9") << u"\u00E9"_qs << 1;
+        QTest::newRow("three bytes, one before") << QByteArray("\xE2\x82\xAC") << u"\u20AC"_qs << 1;
+        QTest::newRow("three bytes, two before") << QByteArray("\xE2\x82\xAC") << u"\u20AC"_qs << 2;
+        for (int before : {1, 2, 3})
+            QTest::addRow("four bytes, %d before", before)
+                << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs << before;
+    }
+    void charactersCutByAReadArriveWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, character);
+        QFETCH(int, before);
+        // Three-byte characters up to the cut keep the text in one chunk, so the read's end is
+        // its only cut.
+        const qsizetype lead = static_cast<qsizetype>(TextReadSize) - before;
+        const QByteArray file = QByteArray("\xE2\x82\xAC").repeated(lead / 3) +
+                                QByteArray(lead % 3, 'x') + bytes + "end";
+        const QString text =
+            u"\u20AC"_qs.repeated(lead / 3) + QString(lead % 3, u'x') + character + u"end"_qs;
+        FileFixture files;
+        QCOMPARE(ReadTextChunks(files.write("t.txt", file), CodePage::named("UTF-8")),
+                 QStringList{text});
     }
 
     void whatIsNotAReadableFileFails_data() {

@@ -135,9 +135,8 @@ void QtDesktopServices::exitProcess() {
 }
 
 QtServices::QtServices()
-    : services_(std::make_unique<Services>(
-          Services{boxes_, dialogs_, modality_, clipboard_, shell_, random_, loop_, desktop_,
-                   settings_, CodePage::system(), QCoreApplication::applicationDirPath(),
-                   availableProcessors()})) {
+    : services_(std::make_unique<Services>(Services{
+          boxes_, dialogs_, modality_, clipboard_, shell_, random_, loop_, desktop_, settings_,
+          CodePage::system(), QCoreApplication::applicationDirPath(), availableProcessors()})) {
     useFileNameCodePage(services_->codePage);
 }

@@ -18,6 +18,13 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON \
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
+# The tests of code that uses threads, again under ThreadSanitizer, in a build of their own.
+tsan="$root/build/tsan"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_TSAN=ON -DVANTOREL_BENCH=OFF \
+      -DVANTOREL_WERROR=ON "${launcher[@]}" >/dev/null
+cmake --build "$tsan" -j"$(nproc)" --target test_search_ahead
+(cd "$tsan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+
 # The fuzz targets, built with clang in a build of their own: each runs its regression inputs,
 # then fuzzes for a short fixed time from its seeds (tests/fuzz/CMakeLists.txt).
 fuzz="$root/build/fuzz"

@@ -243,8 +243,8 @@ void SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job)
                 bytesAhead_ += version.size;
             }
             if (split) {
-                job->parts = static_cast<int>((version.size + limits_.partSize - 1) /
-                                              limits_.partSize);
+                job->parts =
+                    static_cast<int>((version.size + limits_.partSize - 1) / limits_.partSize);
                 job->partsStarted = 1;
             }
         }

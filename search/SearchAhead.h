@@ -26,7 +26,7 @@ class SearchAhead {
   public:
     struct Limits {
         // Threads that judge files; as many as the machine has cores.
-        int judges = 2;
+        int judges = 0;
         // Threads that only open upcoming files and tell the system to read them, once reads
         // are seen to wait for the disk: a cold cache then gets many reads at once.
         int hinters = 32;

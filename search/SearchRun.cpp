@@ -20,13 +20,10 @@ constexpr qint64 ReadYieldInterval = 25;
 } // namespace
 
 SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results,
-                     EventLoop& loop, const CodePage& codePage, int aheadThreads)
+                     EventLoop& loop, const CodePage& codePage, const SearchAhead::Limits& ahead)
     : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {
-    if (aheadThreads > 0) {
-        SearchAhead::Limits limits;
-        limits.judges = aheadThreads;
-        ahead_ = std::make_unique<SearchAhead>(codePage, limits);
-    }
+    if (ahead.judges > 0)
+        ahead_ = std::make_unique<SearchAhead>(codePage, ahead);
 }
 
 SearchRun::~SearchRun() = default;

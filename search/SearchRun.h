@@ -20,10 +20,10 @@ class SearchWindow;
 // verdicts where it would have judged the file itself.
 class SearchRun {
   public:
-    // `aheadThreads`: the threads that judge files ahead of the run; none: the run judges every
-    // file itself.
+    // `ahead`: how the workers judge files ahead of the run; without judging threads the run
+    // judges every file itself.
     SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results, EventLoop& loop,
-              const CodePage& codePage, int aheadThreads);
+              const CodePage& codePage, const SearchAhead::Limits& ahead);
     ~SearchRun();
 
     // A click on the start button: starts a run, or, while one goes on, asks it to stop at the

@@ -1,51 +1,20 @@
 // The search run's sequence without a window: a recording stand-in for the window, two lists of
 // entries and the event loop's double. What the window shows of it is tested on the real window
 // in test_search_run.
+#include "RecordingWindow.h"
 #include "SearchFixture.h"
 #include "platform/Guard.h"
 #include "platform/ListModel.h"
 #include "platform/testing/Fakes.h"
 #include "search/SearchRun.h"
-#include "search/SearchWindow.h"
 #include "support/ListTexts.h"
 
 #include <QTest>
 
 namespace {
 
-// The window as the run sees it: every call is written down as one line.
-class RecordingWindow : public SearchWindow {
-  public:
-    QString caption = QStringLiteral("Start Searching");
-    QString phraseText;
-    bool matching = true;
-    QStringList calls;
-
-    QString startCaption() const override { return caption; }
-    void setStartCaption(const QString& c) override {
-        caption = c;
-        calls << "caption " + c;
-    }
-    const QString& phrase() override { return phraseText; }
-    bool matchCase() const override { return matching; }
-    void setProgress(int percent) override { calls << "progress " + QString::number(percent); }
-    void setProgressText(const QString& text) override { calls << "text " + text; }
-    void showProgressNow() override { calls << "show now"; }
-    void showHourglass(bool busy) override { calls << (busy ? "hourglass" : "normal pointer"); }
-    void showMessage(const QString& text) override { calls << "message " + text; }
-};
-
-class RecordingReport : public FailureReport {
-  public:
-    void show(const QString& description, const QString& location, int line) override {
-        shown << QStringLiteral("%1%2@%3").arg(location, description).arg(line);
-    }
-    QStringList shown;
-};
-
 struct Run {
-    explicit Run(int threads = 0)
-        : run(window, input, results, loop, CodePage::named("UTF-8"), threads) {
+    Run() : run(window, input, results, loop, CodePage::named("UTF-8"), {}) {
         loop.processQtEvents = false;
     }
     QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }

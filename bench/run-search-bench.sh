@@ -1,76 +1,151 @@
 #!/usr/bin/env bash
-# Times the search over the three corpora of make-search-corpus.py, warm cache, in one go:
-# the engine alone (search_engine_bench), a whole run on the real window (search_form_bench),
-# grep -L -F and ripgrep --files-without-match -j1, each matching case and ignoring it. Checks
-# that every tool lists exactly the expected files, then prints the time ratios to grep.
+# Times the search over the corpora of make-search-corpus.py in one go: the engine alone
+# (search_engine_bench), a whole run on the real window (search_form_bench), the same run judged
+# on one thread (--single-thread), grep -L -F, and ripgrep --files-without-match on one thread
+# (-j1) and on its default threads, each matching case and ignoring it. Checks that every tool
+# lists exactly the expected files, then prints the time ratios and the bars.
 #
-#     bench/run-search-bench.sh            # all corpora, 5 timed runs each
-#     RUNS=10 CORPORA="A" bench/run-search-bench.sh
+# Two cache modes: warm (each tool reads files the page cache already holds) and cold (the page
+# cache is dropped before every timed run, so the files, the programs and their libraries come
+# from disk). Dropping the cache needs root; without it the cold mode is skipped, in one line.
+#
+#     bench/run-search-bench.sh            # warm: all corpora, 5 runs; cold: corpus A, 3 runs
+#     RUNS=10 CORPORA="A" MODES=warm bench/run-search-bench.sh
+#     MODES=cold RUNS_COLD=5 CORPORA_COLD="A C" bench/run-search-bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+phrase='quokka marmalade'
+runs=${RUNS:-5}
+runs_cold=${RUNS_COLD:-3}
+corpora=${CORPORA:-A B C}
+corpora_cold=${CORPORA_COLD:-A}
+read -ra modes <<<"${MODES:-warm cold}"
+cores=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+drop_page_cache='sync; echo 3 > /proc/sys/vm/drop_caches'
+kept=()
+for cache in "${modes[@]}"; do
+    case $cache in
+    warm) kept+=(warm) ;;
+    cold)
+        if sh -c "$drop_page_cache" 2>/dev/null; then
+            kept+=(cold)
+        else
+            echo "cold cache skipped: dropping the page cache needs root and a writable" \
+                "/proc/sys/vm/drop_caches" >&2
+        fi
+        ;;
+    *)
+        echo "unknown cache mode '$cache' in MODES: warm, cold or both" >&2
+        exit 2
+        ;;
+    esac
+done
+modes=("${kept[@]}")
+
 "$root/scripts/install-deps.sh" ripgrep hyperfine python3 time
 
 build="$root/build-release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target search_engine_bench search_form_bench >/dev/null
 
-corpus="$root/bench/corpus"
+# The lists and the expected lists hold the corpus's real path, so a corpus folder that is a link
+# to another checkout's is searched through its real path too.
+mkdir -p "$root/bench/corpus"
+corpus=$(cd -P "$root/bench/corpus" && pwd)
 python3 "$root/bench/make-search-corpus.py" "$corpus"
 results="$root/bench/results"
 mkdir -p "$results"
 
-phrase='quokka marmalade'
-runs=${RUNS:-5}
-corpora=${CORPORA:-A B C}
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Before each run of a cold pass, the files must come from disk again.
+cold_start() {
+    [ "$cache" = warm ] || sh -c "$drop_page_cache"
+}
 
 # The engine's and the window's own measure of the run alone, without starting the process:
-# the median of `runs` runs, in milliseconds.
+# the median of `count` runs, in milliseconds.
 run_ms() {
     local times=()
-    for _ in $(seq "$runs"); do
+    for _ in $(seq "$count"); do
+        cold_start
         times+=("$("$@" 2>&1 >/dev/null | awk '/^run-ms/ {print $2}')")
     done
     printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }
 
-for c in $corpora; do
-    for mode in exact ignore; do
-        fold=()
-        flag=()
-        if [ "$mode" = ignore ]; then
-            fold=(-i)
-            flag=(--ignore-case)
-        fi
-        engine=("$build/bin/search_engine_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
-        window=("$build/bin/search_form_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
-        # grep switches -L off when its output is /dev/null: it writes to a pipe here, and
-        # hyperfine's --output=pipe does the same.
-        grep_cmd=(env LC_ALL=C grep -r -L -F "${fold[@]}" -- "$phrase" "$corpus/$c")
-        rg_cmd=(rg --files-without-match -F -j1 --no-ignore --hidden "${fold[@]}" -- "$phrase"
-                "$corpus/$c")
-        for tool in engine window grep_cmd rg_cmd; do
-            declare -n cmd=$tool
-            # grep and rg tell by their exit status whether they listed anything: not a failure.
-            if ! { "${cmd[@]}" 2>/dev/null || true; } | sort | cmp -s - "$corpus/$c.$mode"; then
-                echo "$tool lists other files than expected for corpus $c ($mode)" >&2
-                exit 1
+quote() { printf '%q ' "$@"; }
+
+for cache in "${modes[@]}"; do
+    if [ "$cache" = cold ]; then
+        count=$runs_cold
+        list=$corpora_cold
+        suffix=-cold
+        # A warm-up run would only fill the cache that the next run drops.
+        timing=(--warmup 0 --prepare "$(quote sh -c "$drop_page_cache")")
+    else
+        count=$runs
+        list=$corpora
+        suffix=
+        timing=(--warmup 1)
+    fi
+    for c in $list; do
+        for mode in exact ignore; do
+            fold=()
+            flag=()
+            if [ "$mode" = ignore ]; then
+                fold=(-i)
+                flag=(--ignore-case)
             fi
-            unset -n cmd
+            engine=("$build/bin/search_engine_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
+            window=("$build/bin/search_form_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
+            window_single=("${window[@]}" --single-thread)
+            # grep switches -L off when its output is /dev/null: it writes to a pipe here, and
+            # hyperfine's --output=pipe does the same.
+            grep_cmd=(env LC_ALL=C grep -r -L -F "${fold[@]}" -- "$phrase" "$corpus/$c")
+            rg_opts=(--files-without-match -F --no-ignore --hidden "${fold[@]}")
+            rg_cmd=(rg "${rg_opts[@]}" -j1 -- "$phrase" "$corpus/$c")
+            rg_threads=(rg "${rg_opts[@]}" -- "$phrase" "$corpus/$c")
+            for tool in engine window window_single grep_cmd rg_cmd rg_threads; do
+                declare -n cmd=$tool
+                cold_start
+                # grep and rg tell by their exit status whether they listed anything: not a
+                # failure.
+                if ! { "${cmd[@]}" 2>/dev/null || true; } | sort | cmp -s - "$corpus/$c.$mode"; then
+                    echo "$tool lists other files than expected for corpus $c ($mode, $cache)" >&2
+                    exit 1
+                fi
+                unset -n cmd
+            done
+            hyperfine -N -i "${timing[@]}" --runs "$count" --output=pipe --style basic \
+                --export-json "$results/$c-$mode$suffix.json" \
+                -n engine "$(quote "${engine[@]}")" -n window "$(quote "${window[@]}")" \
+                -n window-single "$(quote "${window_single[@]}")" \
+                -n grep "$(quote "${grep_cmd[@]}")" -n rg "$(quote "${rg_cmd[@]}")" \
+                -n rg-threads "$(quote "${rg_threads[@]}")" >&2
+            echo "{\"engine\": $(run_ms "${engine[@]}"), \"window\": $(run_ms "${window[@]}")," \
+                "\"window-single\": $(run_ms "${window_single[@]}"), \"cores\": $cores}" \
+                >"$results/$c-$mode$suffix.run.json"
         done
-        quote() { printf '%q ' "$@"; }
-        hyperfine -N -i --warmup 1 --runs "$runs" --output=pipe --style basic \
-            --export-json "$results/$c-$mode.json" \
-            -n engine "$(quote "${engine[@]}")" -n window "$(quote "${window[@]}")" \
-            -n grep "$(quote "${grep_cmd[@]}")" -n rg "$(quote "${rg_cmd[@]}")" >&2
-        echo "{\"engine\": $(run_ms "${engine[@]}"), \"window\": $(run_ms "${window[@]}")}" \
-            >"$results/$c-$mode.run.json"
     done
 done
+
 # Exits non-zero when a bar is missed, after the memory figures below.
+ratios=("$results")
+for cache in warm cold; do
+    [[ " ${modes[*]} " == *" $cache "* ]] || continue
+    if [ "$cache" = cold ]; then
+        read -ra cold_list <<<"$corpora_cold"
+        ratios+=(--cold "${cold_list[@]}")
+    else
+        read -ra warm_list <<<"$corpora"
+        ratios+=("${warm_list[@]}")
+    fi
+done
 status=0
-python3 "$root/bench/search-bench-ratios.py" "$results" $corpora | tee "$results/summary.txt" ||
+python3 "$root/bench/search-bench-ratios.py" "${ratios[@]}" | tee "$results/summary.txt" ||
     status=$?
 
 # Memory does not grow with a file's size: the most memory each driver holds while it searches a

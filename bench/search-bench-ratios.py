@@ -1,45 +1,107 @@
 #!/usr/bin/env python3
-"""Prints the search benchmark's table of time ratios from hyperfine's JSON exports.
+"""Prints the search benchmark's tables of time ratios from hyperfine's JSON exports, one table
+per cache mode, and exits non-zero when the window misses a bar.
+
+    search-bench-ratios.py RESULTS [WARM CORPORA...] [--cold CORPORA...]
 
 Process times (hyperfine) include starting each program: about 10 ms for the engine driver and
-about 60 ms for the window driver (Qt, fonts, the window's first paint). The run-only columns
-are the drivers' own measure of the search run, from the click to "Done.".
+about 60 ms for the window driver (Qt, fonts, the window's first paint); with a cold cache they
+also include reading the programs and their libraries from disk. The run-only columns are the
+drivers' own measure of the search run, from the click to "Done.". Beside each window figure
+stands the same run judged on one thread (--single-thread), so that a bar met only with the
+machine's cores shows as such.
 """
+import argparse
 import json
 import os
 import sys
 
-# Bars for the whole run on the window, as ratios to grep, per corpus.
-BARS = {"A": 1.2, "B": 0.5, "C": 1.0}
+# Bars for the whole run on the window (process times), as the most it may take of another
+# tool's time, per cache mode, tool and corpus. "rg" is ripgrep on one thread (-j1),
+# "rg-threads" ripgrep on its default threads.
+BARS = {
+    "warm": {"grep": {"A": 1.2, "C": 1.0}, "rg": {"B": 0.6}},
+    "cold": {"grep": {"A": 0.6}, "rg-threads": {"A": 1.0}},
+}
+LABEL = {"grep": "grep", "rg": "rg-j1", "rg-threads": "rg"}
 WINDOW_TO_ENGINE = 1.1
 
 
 def verdict(value, bar):
-    return f"{value:5.2f} {'ok' if value <= bar else 'over'}"
+    mark = "" if bar is None else "ok" if value <= bar else "over"
+    return f"{value:.2f} {mark:4}"
 
 
-def main():
-    folder, corpora = sys.argv[1], sys.argv[2:]
-    print("                   process times                                         run only")
-    print("corpus mode    grep ms  rg/grep  engine/grep  window/grep   window/engine  "
-          "engine ms  window ms  window/engine")
+def load(folder, corpus, mode, suffix):
+    with open(os.path.join(folder, f"{corpus}-{mode}{suffix}.json")) as f:
+        mean = {r["command"]: r["mean"] for r in json.load(f)["results"]}
+    with open(os.path.join(folder, f"{corpus}-{mode}{suffix}.run.json")) as f:
+        run = json.load(f)
+    return mean, run
+
+
+def table(folder, cache, corpora):
+    """Prints one cache mode's table; returns whether a bar was missed."""
+    bars = BARS[cache]
+    suffix = "" if cache == "warm" else "-cold"
+    titles = ["corpus", "mode", "grep ms", "rg-j1/grep", "rg/grep", "engine/grep"]
+    for tool in bars:
+        titles += [f"window/{LABEL[tool]}", "1 thread"]
+    titles += ["window/engine"]
+    process_columns = len(titles)
+    titles += ["engine ms", "window ms", "1 thread", "window/engine"]
+    rows = []
+    cores = set()
     missed = False
     for corpus in corpora:
         for mode in ("exact", "ignore"):
-            with open(os.path.join(folder, f"{corpus}-{mode}.json")) as f:
-                mean = {r["command"]: r["mean"] for r in json.load(f)["results"]}
-            with open(os.path.join(folder, f"{corpus}-{mode}.run.json")) as f:
-                run = json.load(f)
+            mean, run = load(folder, corpus, mode, suffix)
+            cores.add(run.get("cores", len(os.sched_getaffinity(0))))
             grep = mean["grep"]
-            window_to_grep = mean["window"] / grep
-            window_to_engine = mean["window"] / mean["engine"]
-            missed = missed or window_to_grep > BARS[corpus]
-            print(f"{corpus:6} {mode:7} {grep * 1000:7.0f}  {mean['rg'] / grep:7.2f}  "
-                  f"{mean['engine'] / grep:11.2f}  {verdict(window_to_grep, BARS[corpus]):>11}  "
-                  f"{verdict(window_to_engine, WINDOW_TO_ENGINE):>14}  {run['engine']:9.1f}  "
-                  f"{run['window']:9.1f}  {verdict(run['window'] / run['engine'], WINDOW_TO_ENGINE):>13}")
-    print(f"bars: window/grep <= A {BARS['A']}, B {BARS['B']}, C {BARS['C']}; "
-          f"window/engine <= {WINDOW_TO_ENGINE}")
+            row = [corpus, mode, f"{grep * 1000:.0f}", f"{mean['rg'] / grep:.2f}",
+                   f"{mean['rg-threads'] / grep:.2f}", f"{mean['engine'] / grep:.2f}"]
+            for tool, by_corpus in bars.items():
+                bar = by_corpus.get(corpus)
+                ratio = mean["window"] / mean[tool]
+                missed = missed or (bar is not None and ratio > bar)
+                row += [verdict(ratio, bar), f"{mean['window-single'] / mean[tool]:.2f}"]
+            row += [verdict(mean["window"] / mean["engine"], WINDOW_TO_ENGINE),
+                    f"{run['engine']:.1f}", f"{run['window']:.1f}", f"{run['window-single']:.1f}",
+                    verdict(run["window"] / run["engine"], WINDOW_TO_ENGINE)]
+            rows.append(row)
+    widths = [max(len(cell) for cell in column) for column in zip(titles, *rows)]
+
+    def line(cells):
+        return "  ".join(cell.ljust(width) if i < 2 else cell.rjust(width)
+                         for i, (cell, width) in enumerate(zip(cells, widths))).rstrip()
+
+    print(f"{cache} cache, {'/'.join(str(n) for n in sorted(cores))} cores")
+    process_width = sum(widths[:process_columns]) + 2 * process_columns
+    print(("process times".center(process_width) +
+           "run only".center(sum(widths) - process_width)).rstrip())
+    for cells in [titles] + rows:
+        print(line(cells))
+    listed = "; ".join(f"window/{LABEL[tool]} <= " +
+                       ", ".join(f"{corpus} {bar}" for corpus, bar in by_corpus.items())
+                       for tool, by_corpus in bars.items())
+    print(f"bars: {listed}; window/engine <= {WINDOW_TO_ENGINE} (shown, not enforced); "
+          "1 thread: the window with --single-thread")
+    return missed
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Prints the search benchmark's ratios.")
+    parser.add_argument("results", help="folder of hyperfine's JSON exports")
+    parser.add_argument("warm", nargs="*", help="corpora timed with a warm cache")
+    parser.add_argument("--cold", nargs="*", default=[], help="corpora timed with a cold cache")
+    args = parser.parse_args()
+    missed = False
+    for cache, corpora in (("warm", args.warm), ("cold", args.cold)):
+        if not corpora:
+            continue
+        if cache == "cold" and args.warm:
+            print()
+        missed = table(args.results, cache, corpora) or missed
     return 1 if missed else 0
 
 

@@ -1,8 +1,9 @@
 // Drives a whole search run on the real main window, headless: fills the input list from a list
 // file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
 // answered at once, the program's own yield runs) and prints the results list, one entry per line.
+// With --single-thread the run judges every file itself, without workers ahead of it.
 //
-//     search_form_bench LIST-FILE PHRASE [--ignore-case]
+//     search_form_bench LIST-FILE PHRASE [--ignore-case] [--single-thread]
 #include "app/Form1.h"
 #include "bench/BenchServices.h"
 #include "platform/MemoryReuse.h"
@@ -21,14 +22,20 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case] [--single-thread]\n",
+                     argv[0]);
         return 2;
     }
     keepFreedMemoryForReuse(); // as the program does when it starts
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool ignoreCase = argc > 3 && std::strcmp(argv[3], "--ignore-case") == 0;
+    bool ignoreCase = false;
+    bool singleThread = false;
+    for (int i = 3; i < argc; ++i) {
+        ignoreCase = ignoreCase || std::strcmp(argv[i], "--ignore-case") == 0;
+        singleThread = singleThread || std::strcmp(argv[i], "--single-thread") == 0;
+    }
     QFile list(QString::fromLocal8Bit(argv[1]));
     if (!list.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
@@ -40,6 +47,8 @@ int main(int argc, char** argv) {
     FakeServices fakes("UTF-8");
     QtEventLoop loop;
     Services services = servicesOver(fakes, fakes.boxes, loop);
+    if (singleThread)
+        services.searchThreads = 0;
     Form1 form(services);
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +69,17 @@ void ReadableFile::seek(uint64_t offset) {
 void ReadableFile::willRead() {
 #ifdef POSIX_FADV_WILLNEED
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_WILLNEED);
+#endif
+}
+
+bool ReadableFile::startIsOnDisk() {
+#ifdef RWF_NOWAIT
+    char byte = 0;
+    iovec one{&byte, 1};
+    // A read that may not wait fails at once when the data is still on the disk.
+    return ::preadv2(fd_, &one, 1, 0, RWF_NOWAIT) < 0 && errno == EAGAIN;
+#else
+    return false;
 #endif
 }
 

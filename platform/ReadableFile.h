@@ -42,6 +42,9 @@ class ReadableFile {
     const FileVersion& version() const { return version_; }
     // Tells the system that the file will be read soon, so that it starts reading it now.
     void willRead();
+    // Whether reading the file's start would wait for the disk: its first bytes are not in
+    // memory. Leaves the reading position as it is.
+    bool startIsOnDisk();
 
   private:
     int fd_ = -1;

@@ -4,11 +4,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A small file whose open and first read take this long came from the disk, not the cache.
-constexpr auto SlowRead = std::chrono::milliseconds(2);
-constexpr uint64_t SmallFile = uint64_t(1) << 20;
+// Every how many files a worker asks whether the file's start is on the disk.
+constexpr unsigned ProbeEvery = 8;
 // How often the run, waiting for a worker's verdict, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 
@@ -78,28 +75,32 @@ void SearchAhead::restart(const QString& phrase, bool matchCase) {
 }
 
 bool SearchAhead::judgesWith(const QString& phrase, bool matchCase) const {
-    const std::lock_guard lock(mutex_);
+    // Only the run's thread sets these.
     return judging_ && matchCase_ == matchCase && sameText(phrase_, phrase);
 }
 
-void SearchAhead::request(int position, const QString& path) {
+void SearchAhead::request(int firstPosition, const QStringList& paths) {
     bool hint = false;
     {
         const std::lock_guard lock(mutex_);
-        if (!judging_)
+        if (!judging_ || paths.isEmpty())
             return;
-        auto job = std::make_shared<Job>();
-        job->position = position;
-        job->path = path;
-        job->phrase = phrase_;
-        job->matchCase = matchCase_;
-        jobs_.push_back(std::move(job));
-        lastRequested_ = position;
+        int position = firstPosition;
+        for (const QString& path : paths) {
+            auto job = std::make_shared<Job>();
+            job->position = position++;
+            job->path = path;
+            job->phrase = phrase_;
+            job->matchCase = matchCase_;
+            jobs_.push_back(std::move(job));
+        }
+        lastRequested_ = position - 1;
         hint = slowReads_;
     }
-    workToDo_.notify_one();
+    // Asked for in batches, so that a worker wakes for many files, not for each.
+    workToDo_.notify_all();
     if (hint)
-        hintToDo_.notify_one();
+        hintToDo_.notify_all();
 }
 
 void SearchAhead::stop() {
@@ -118,12 +119,14 @@ void SearchAhead::release(Job& job) {
 }
 
 void SearchAhead::popFront() {
+    const bool wereFull = bytesAhead_ >= limits_.bytesAhead;
     release(*jobs_.front());
     jobs_.pop_front();
     if (hinted_ > 0)
         --hinted_;
     // The bytes it held may let a worker start the next file.
-    workToDo_.notify_one();
+    if (wereFull && bytesAhead_ < limits_.bytesAhead)
+        workToDo_.notify_one();
 }
 
 void SearchAhead::dropAll() {
@@ -223,11 +226,19 @@ void SearchAhead::judgeLoop(FileSearcher& searcher) {
 }
 
 void SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
-    const auto began = Clock::now();
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
     try {
         ReadableFile file(job->path);
         const FileVersion version = file.version();
+        // Whether the disk is read at all is told by every few files: the question costs a call.
+        if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery == 0 &&
+            !slowReads_.load(std::memory_order_relaxed) && file.startIsOnDisk()) {
+            {
+                const std::lock_guard lock(mutex_);
+                slowReads_ = judging_;
+            }
+            hintToDo_.notify_all();
+        }
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
         if (version.size == 0) {
             const std::lock_guard lock(mutex_);
@@ -257,17 +268,10 @@ void SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job)
         }
         const auto verdict =
             searcher.judge(file, job->phrase, job->matchCase, keepReading, FileSearcher::Part{});
-        bool slow = false;
-        {
-            const std::lock_guard lock(mutex_);
-            finish(*job, verdict == FileSearcher::Verdict::Abandoned
-                             ? std::nullopt
-                             : std::optional<FileSearcher::Verdict>(verdict));
-            if (!slowReads_ && version.size < SmallFile && Clock::now() - began > SlowRead)
-                slow = slowReads_ = judging_;
-        }
-        if (slow)
-            hintToDo_.notify_all();
+        const std::lock_guard lock(mutex_);
+        finish(*job, verdict == FileSearcher::Verdict::Abandoned
+                         ? std::nullopt
+                         : std::optional<FileSearcher::Verdict>(verdict));
     } catch (...) {
         // The run judges the file again and reports the failure where it reports failures.
         const std::lock_guard lock(mutex_);

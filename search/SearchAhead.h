@@ -5,6 +5,7 @@
 #include "search/FileSearcher.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -27,8 +28,9 @@ class SearchAhead {
     struct Limits {
         // Threads that judge files; as many as the machine has cores.
         int judges = 0;
-        // Threads that only open upcoming files and tell the system to read them, once reads
-        // are seen to wait for the disk: a cold cache then gets many reads at once.
+        // Threads that only open upcoming files and tell the system to read them, once a file's
+        // start is seen to be on the disk rather than in memory: a cold cache then gets many
+        // reads at once.
         int hinters = 32;
         // How far ahead of the run the workers go: entries, and bytes of files judged and not
         // yet taken (the first file still waiting for a verdict is judged whatever its size).
@@ -50,9 +52,9 @@ class SearchAhead {
     void restart(const QString& phrase, bool matchCase);
     // Whether the workers judge with this phrase and mode.
     bool judgesWith(const QString& phrase, bool matchCase) const;
-    // Asks for the entry at `position` to be judged; positions come in ascending order, each
-    // after the last one asked for.
-    void request(int position, const QString& path);
+    // Asks for entries to be judged: the texts of the entries from `firstPosition` on, which is
+    // the one after the last position asked for, or any after a restart.
+    void request(int firstPosition, const QStringList& paths);
     // The last position asked for since the last restart; 0 for none.
     int lastRequested() const { return lastRequested_; }
 
@@ -98,7 +100,8 @@ class SearchAhead {
     int lastRequested_ = 0;
     uint64_t bytesAhead_ = 0;
     // Reads were seen to wait for the disk in this run: the hinting threads work.
-    bool slowReads_ = false;
+    std::atomic<bool> slowReads_{false};
+    std::atomic<unsigned> probes_{0};
     bool shutdown_ = false;
     std::vector<std::thread> threads_;
 };

@@ -154,9 +154,16 @@ void SearchRun::askAhead(int position, const QString& phrase, bool matchCase) {
     // A phrase or mode changed during the run makes whatever was judged ahead useless.
     if (!ahead_->judgesWith(phrase, matchCase))
         ahead_->restart(phrase, matchCase);
-    const int last = std::min(inputList_.count(), position + ahead_->limits().filesAhead);
-    for (int k = std::max(position, ahead_->lastRequested()) + 1; k <= last; ++k)
-        ahead_->request(k, inputList_.text(k));
+    // Asked for half a window at a time, so that the workers wake once for many files.
+    const int window = ahead_->limits().filesAhead;
+    const int first = std::max(position, ahead_->lastRequested()) + 1;
+    if (first > position + window / 2 + 1)
+        return;
+    const int last = std::min(inputList_.count(), position + window);
+    QStringList paths;
+    for (int k = first; k <= last; ++k)
+        paths << inputList_.text(k);
+    ahead_->request(first, paths);
 }
 
 FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const QString& phrase,

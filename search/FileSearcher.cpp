@@ -119,8 +119,9 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
     };
     if (part.begin > 0)
         file.seek(0);
-    // Deciding on a byte-order mark takes the first two bytes.
-    size_t n = fill(file.read(piece, ReadSize), 2);
+    // Deciding on a byte-order mark takes the first two bytes; a later part needs no more of the
+    // file's start.
+    size_t n = fill(file.read(piece, part.begin > 0 ? 2 : ReadSize), 2);
     const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
         return verdict(n > 0); // an empty phrase is found in any text that is not empty

@@ -23,6 +23,8 @@ struct SearchAhead::Job {
     QString phrase;
     bool matchCase = true;
     State state = State::Queued;
+    // The same as state being Done, to be watched without the lock.
+    std::atomic<bool> done{false};
     // Set when the job is dropped or decided: its readers stop at their next read.
     std::atomic<bool> cancelled{false};
     FileVersion version;
@@ -37,7 +39,11 @@ struct SearchAhead::Job {
 };
 
 SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)
-    : codePage_(codePage), limits_(limits) {}
+    : codePage_(codePage), limits_(limits) {
+    // Started with the window, so that a run does not wait for them.
+    const std::lock_guard lock(mutex_);
+    startJudges();
+}
 
 SearchAhead::~SearchAhead() {
     {
@@ -47,20 +53,28 @@ SearchAhead::~SearchAhead() {
     }
     workToDo_.notify_all();
     hintToDo_.notify_all();
-    for (std::thread& t : threads_)
+    for (std::thread& t : judges_)
+        t.join();
+    for (std::thread& t : hinters_)
         t.join();
 }
 
-void SearchAhead::startThreads() {
-    if (!threads_.empty())
+void SearchAhead::startJudges() {
+    if (!judges_.empty())
         return;
     for (int i = 0; i < limits_.judges; ++i)
-        threads_.emplace_back([this] {
+        judges_.emplace_back([this] {
             FileSearcher searcher(codePage_);
             judgeLoop(searcher);
         });
+}
+
+// Only a disk that is read at all needs them.
+void SearchAhead::startHinters() {
+    if (!hinters_.empty())
+        return;
     for (int i = 0; i < limits_.hinters; ++i)
-        threads_.emplace_back([this] { hintLoop(); });
+        hinters_.emplace_back([this] { hintLoop(); });
 }
 
 void SearchAhead::restart(const QString& phrase, bool matchCase) {
@@ -70,7 +84,6 @@ void SearchAhead::restart(const QString& phrase, bool matchCase) {
         phrase_ = phrase;
         matchCase_ = matchCase;
         judging_ = true;
-        startThreads();
     }
 }
 
@@ -122,6 +135,8 @@ void SearchAhead::popFront() {
     const bool wereFull = bytesAhead_ >= limits_.bytesAhead;
     release(*jobs_.front());
     jobs_.pop_front();
+    if (started_ > 0)
+        --started_;
     if (hinted_ > 0)
         --hinted_;
     // The bytes it held may let a worker start the next file.
@@ -133,6 +148,8 @@ void SearchAhead::dropAll() {
     for (const std::shared_ptr<Job>& job : jobs_)
         release(*job);
     jobs_.clear();
+    splitJobs_.clear();
+    started_ = 0;
     hinted_ = 0;
     lastRequested_ = 0;
 }
@@ -180,35 +197,40 @@ SearchAhead::take(int position, const QString& path, const FileSearcher::KeepRea
 }
 
 SearchAhead::Work SearchAhead::nextWork(std::shared_ptr<Job>& job, int& part) {
-    bool first = true; // the first job without a verdict is judged whatever the bytes ahead
-    for (const std::shared_ptr<Job>& candidate : jobs_) {
-        if (candidate->state == Job::State::Done)
-            continue;
-        if (candidate->state == Job::State::Running) {
-            if (candidate->partsStarted < candidate->parts) {
-                job = candidate;
-                part = candidate->partsStarted++;
-                return Work::Part;
-            }
-        } else if (first || bytesAhead_ < limits_.bytesAhead) {
-            job = candidate;
-            candidate->state = Job::State::Running;
-            return Work::Start;
-        } else {
-            return Work::None;
-        }
-        first = false;
+    // A file whose verdict came, or that the run no longer wants, gets no further readers.
+    while (!splitJobs_.empty() && (splitJobs_.front()->partsStarted >= splitJobs_.front()->parts ||
+                                   splitJobs_.front()->cancelled))
+        splitJobs_.pop_front();
+    // The started jobs lie at the front, each taken in turn, by a worker or by the run.
+    while (started_ < jobs_.size() && jobs_[started_]->state != Job::State::Queued)
+        ++started_;
+    const std::shared_ptr<Job>* queued = started_ < jobs_.size() ? &jobs_[started_] : nullptr;
+    const std::shared_ptr<Job>* split = splitJobs_.empty() ? nullptr : &splitJobs_.front();
+    // The earliest file first: a part of a file judged in parts, or the next file.
+    if (split && (!queued || (*split)->position < (*queued)->position)) {
+        job = *split;
+        part = job->partsStarted++;
+        return Work::Part;
     }
-    return Work::None;
+    // The first file without a verdict is judged whatever the bytes ahead.
+    if (!queued || (started_ > 0 && bytesAhead_ >= limits_.bytesAhead))
+        return Work::None;
+    job = *queued;
+    job->state = Job::State::Running;
+    ++started_;
+    return Work::Start;
 }
 
 void SearchAhead::judgeLoop(FileSearcher& searcher) {
+    Outcome outcome;
     for (;;) {
         std::shared_ptr<Job> job;
         int part = 0;
         Work work = Work::None;
         {
+            // A worker takes the lock once a file: to hand in what it found and take what is next.
             std::unique_lock lock(mutex_);
+            publish(outcome);
             workToDo_.wait(lock, [&] {
                 if (shutdown_)
                     return true;
@@ -218,70 +240,71 @@ void SearchAhead::judgeLoop(FileSearcher& searcher) {
             if (shutdown_)
                 return;
         }
-        if (work == Work::Start)
-            start(searcher, job);
-        else
-            judgePart(searcher, job, part);
+        outcome = work == Work::Start ? start(searcher, job) : judgePart(searcher, job, part);
     }
 }
 
-void SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
+SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
+    Outcome outcome{job};
     try {
         ReadableFile file(job->path);
-        const FileVersion version = file.version();
+        outcome.version = file.version();
         // Whether the disk is read at all is told by every few files: the question costs a call.
         if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery == 0 &&
             !slowReads_.load(std::memory_order_relaxed) && file.startIsOnDisk()) {
             {
                 const std::lock_guard lock(mutex_);
                 slowReads_ = judging_;
+                startHinters();
             }
             hintToDo_.notify_all();
         }
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
-        if (version.size == 0) {
-            const std::lock_guard lock(mutex_);
-            finish(*job, std::nullopt);
-            return;
-        }
-        const bool split = version.size >= limits_.splitFrom;
-        {
-            const std::lock_guard lock(mutex_);
-            job->version = version;
-            if (!job->cancelled) {
-                job->counted = true;
-                bytesAhead_ += version.size;
-            }
-            if (split) {
-                job->parts =
-                    static_cast<int>((version.size + limits_.partSize - 1) / limits_.partSize);
+        if (!outcome.version || outcome.version->size == 0)
+            return outcome;
+        if (outcome.version->size >= limits_.splitFrom) {
+            {
+                const std::lock_guard lock(mutex_);
+                account(*job, *outcome.version);
+                job->parts = static_cast<int>((outcome.version->size + limits_.partSize - 1) /
+                                              limits_.partSize);
                 job->partsStarted = 1;
             }
+            // The other parts are offered once the first read has not found the phrase: a file
+            // that holds it near its start is not read in a dozen places at once.
+            bool offered = false;
+            const FileSearcher::KeepReading offerParts = [&] {
+                if (!offered) {
+                    offered = true;
+                    {
+                        const std::lock_guard lock(mutex_);
+                        if (!job->cancelled)
+                            splitJobs_.push_back(job);
+                    }
+                    workToDo_.notify_all();
+                }
+                return job->keepReading();
+            };
+            outcome.part = true;
+            outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, offerParts,
+                                             {0, limits_.partSize});
+            return outcome;
         }
-        if (split) {
-            workToDo_.notify_all();
-            const auto verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading,
-                                                {0, limits_.partSize});
-            partDone(job, verdict);
-            return;
-        }
-        const auto verdict =
+        outcome.verdict =
             searcher.judge(file, job->phrase, job->matchCase, keepReading, FileSearcher::Part{});
-        const std::lock_guard lock(mutex_);
-        finish(*job, verdict == FileSearcher::Verdict::Abandoned
-                         ? std::nullopt
-                         : std::optional<FileSearcher::Verdict>(verdict));
     } catch (...) {
         // The run judges the file again and reports the failure where it reports failures.
-        const std::lock_guard lock(mutex_);
-        finish(*job, std::nullopt);
+        outcome.verdict.reset();
     }
+    return outcome;
 }
 
-void SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job, int part) {
+SearchAhead::Outcome SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job,
+                                            int part) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
-    std::optional<FileSearcher::Verdict> verdict;
+    Outcome outcome{job};
+    outcome.part = true;
     try {
         ReadableFile file(job->path);
         if (file.version() == job->version) {
@@ -290,29 +313,49 @@ void SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& 
             FileSearcher::Part range{begin, begin + limits_.partSize};
             if (last)
                 range.end = FileSearcher::Part{}.end; // a file that grew is read to its end
-            verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading, range);
+            outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading, range);
         }
     } catch (...) {
     }
-    partDone(job, verdict);
+    return outcome;
 }
 
-void SearchAhead::partDone(const std::shared_ptr<Job>& job,
-                           std::optional<FileSearcher::Verdict> verdict) {
-    const std::lock_guard lock(mutex_);
-    if (job->state == Job::State::Done)
-        return;
-    if (verdict == FileSearcher::Verdict::Lacks) {
-        if (++job->partsLacking == job->parts)
-            finish(*job, verdict);
-        return;
+void SearchAhead::account(Job& job, const FileVersion& version) {
+    job.version = version;
+    if (!job.cancelled && !job.counted) {
+        job.counted = true;
+        bytesAhead_ += version.size;
     }
-    // Found in this part, or a part that could not be judged: the others need not go on.
-    finish(*job, verdict == FileSearcher::Verdict::Contains ? verdict : std::nullopt);
+}
+
+void SearchAhead::publish(Outcome& outcome) {
+    if (!outcome.job)
+        return;
+    Job& job = *outcome.job;
+    std::optional<FileSearcher::Verdict> verdict = outcome.verdict;
+    if (verdict == FileSearcher::Verdict::Abandoned)
+        verdict.reset();
+    if (outcome.part) {
+        if (job.state != Job::State::Done) {
+            if (verdict == FileSearcher::Verdict::Lacks) {
+                if (++job.partsLacking == job.parts)
+                    finish(job, verdict);
+            } else {
+                // Found in this part, or a part that could not be judged: the others stop.
+                finish(job, verdict);
+            }
+        }
+    } else {
+        if (outcome.version)
+            account(job, *outcome.version);
+        finish(job, verdict);
+    }
+    outcome = Outcome{};
 }
 
 void SearchAhead::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
     job.state = Job::State::Done;
+    job.done.store(true, std::memory_order_release);
     job.verdict = verdict;
     job.partsStarted = job.parts;
     job.cancelled = true;

@@ -72,14 +72,24 @@ class SearchAhead {
     struct Job;
     enum class Work { None, Start, Part };
 
-    void startThreads();
+    void startJudges();
+    void startHinters();
     void judgeLoop(FileSearcher& searcher);
     void hintLoop();
     // The next work for a judging thread, under the lock.
     Work nextWork(std::shared_ptr<Job>& job, int& part);
-    void start(FileSearcher& searcher, const std::shared_ptr<Job>& job);
-    void judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job, int part);
-    void partDone(const std::shared_ptr<Job>& job, std::optional<FileSearcher::Verdict> verdict);
+    // What a worker found of a file or a part, handed in with its next request for work.
+    struct Outcome {
+        std::shared_ptr<Job> job;
+        bool part = false;
+        std::optional<FileVersion> version;
+        std::optional<FileSearcher::Verdict> verdict;
+    };
+    Outcome start(FileSearcher& searcher, const std::shared_ptr<Job>& job);
+    Outcome judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job, int part);
+    // Under the lock: the outcome's verdict, and the file's size against the bytes ahead.
+    void publish(Outcome& outcome);
+    void account(Job& job, const FileVersion& version);
     void finish(Job& job, std::optional<FileSearcher::Verdict> verdict);
     void dropAll();
     void popFront();
@@ -93,17 +103,21 @@ class SearchAhead {
     std::condition_variable hintToDo_;
     std::condition_variable judged_;
     std::deque<std::shared_ptr<Job>> jobs_; // in position order
+    size_t started_ = 0;                    // the jobs at the front that a worker or the run took
     size_t hinted_ = 0;                     // the jobs at the front that were hinted
+    // Jobs judged in parts with parts still to hand out, in position order.
+    std::deque<std::shared_ptr<Job>> splitJobs_;
     QString phrase_;
     bool matchCase_ = true;
-    bool judging_ = false; // a run has asked since its start
+    bool judging_ = false; // between a run's restart and its stop
     int lastRequested_ = 0;
     uint64_t bytesAhead_ = 0;
-    // Reads were seen to wait for the disk in this run: the hinting threads work.
+    // A file's start was seen to be on the disk in this run: the hinting threads work.
     std::atomic<bool> slowReads_{false};
     std::atomic<unsigned> probes_{0};
     bool shutdown_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<std::thread> judges_;
+    std::vector<std::thread> hinters_;
 };
 
 // Whether the two texts are equal; at once when they share their characters.

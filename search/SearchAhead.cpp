@@ -246,7 +246,8 @@ void SearchAhead::judgeLoop(FileSearcher& searcher) {
 
 SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
-    Outcome outcome{job};
+    Outcome outcome;
+    outcome.job = job;
     try {
         ReadableFile file(job->path);
         outcome.version = file.version();
@@ -303,7 +304,8 @@ SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::share
 SearchAhead::Outcome SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job,
                                             int part) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
-    Outcome outcome{job};
+    Outcome outcome;
+    outcome.job = job;
     outcome.part = true;
     try {
         ReadableFile file(job->path);

@@ -275,21 +275,27 @@ SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::share
             // The other parts are offered once the first read has not found the phrase: a file
             // that holds it near its start is not read in a dozen places at once.
             bool offered = false;
-            const FileSearcher::KeepReading offerParts = [&] {
-                if (!offered) {
-                    offered = true;
-                    {
-                        const std::lock_guard lock(mutex_);
-                        if (!job->cancelled)
-                            splitJobs_.push_back(job);
-                    }
-                    workToDo_.notify_all();
+            const auto offer = [&] {
+                if (offered)
+                    return;
+                offered = true;
+                {
+                    const std::lock_guard lock(mutex_);
+                    if (!job->cancelled)
+                        splitJobs_.push_back(job);
                 }
+                workToDo_.notify_all();
+            };
+            const FileSearcher::KeepReading offerParts = [&] {
+                offer();
                 return job->keepReading();
             };
             outcome.part = true;
             outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, offerParts,
                                              {0, limits_.partSize});
+            // A first part read in one go was never between two reads.
+            if (outcome.verdict == FileSearcher::Verdict::Lacks)
+                offer();
             return outcome;
         }
         outcome.verdict =

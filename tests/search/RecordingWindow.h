@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Guard.h"
+#include "platform/ListModel.h"
+#include "platform/testing/Fakes.h"
+#include "search/SearchRun.h"
 #include "search/SearchWindow.h"
 
 #include <QStringList>
@@ -33,4 +36,27 @@ class RecordingReport : public FailureReport {
         shown << QStringLiteral("%1%2@%3").arg(location, description).arg(line);
     }
     QStringList shown;
+};
+
+// A search run over two lists of entries, without a window: the recording window, the event
+// loop's double (its yields run no Qt events) and a recording error report.
+struct RecordedRun {
+    explicit RecordedRun(const SearchAhead::Limits& ahead = {})
+        : run(window, input, results, loop, CodePage::named("UTF-8"), ahead) {
+        loop.processQtEvents = false;
+    }
+    // A click on the start button.
+    void click() { run.startOrStop(Guard(report, QStringLiteral("here "))); }
+    void search(const QString& phrase, bool matchCase = true) {
+        window.phraseText = phrase;
+        window.matching = matchCase;
+        click();
+    }
+
+    RecordingWindow window;
+    ListModel input;
+    ListModel results;
+    FakeEventLoop loop;
+    RecordingReport report;
+    SearchRun run;
 };

@@ -4,9 +4,6 @@
 #include "ProcessReads.h"
 #include "RecordingWindow.h"
 #include "SearchFixture.h"
-#include "platform/ListModel.h"
-#include "platform/testing/Fakes.h"
-#include "search/SearchRun.h"
 #include "support/ListTexts.h"
 
 #include <QDir>
@@ -89,10 +86,8 @@ QStringList makeTree(const FileFixture& files) {
 // that number (counted from 1).
 using Change = std::function<void(struct Run&, int file)>;
 
-struct Run {
-    Run(const SearchAhead::Limits& limits, const QStringList& paths)
-        : run(window, input, results, loop, CodePage::named("UTF-8"), limits) {
-        loop.processQtEvents = false;
+struct Run : RecordedRun {
+    Run(const SearchAhead::Limits& limits, const QStringList& paths) : RecordedRun(limits) {
         input.appendBatch(paths);
         loop.onYield = [this](int) {
             const int file =
@@ -103,12 +98,6 @@ struct Run {
                     change(*this, file);
             }
         };
-    }
-    void click() { run.startOrStop(Guard(report, QStringLiteral("here "))); }
-    void search(const QString& phrase, bool matchCase) {
-        window.phraseText = phrase;
-        window.matching = matchCase;
-        click();
     }
     // What the user sees of the run: rows, reports, the bar and the boxes.
     QStringList seen() const {
@@ -121,12 +110,6 @@ struct Run {
         return out;
     }
 
-    RecordingWindow window;
-    ListModel input;
-    ListModel results;
-    FakeEventLoop loop;
-    RecordingReport report;
-    SearchRun run;
     Change change;
     int lastFile = 0;
 };

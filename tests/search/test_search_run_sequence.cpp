@@ -3,34 +3,15 @@
 // in test_search_run.
 #include "RecordingWindow.h"
 #include "SearchFixture.h"
-#include "platform/Guard.h"
-#include "platform/ListModel.h"
-#include "platform/testing/Fakes.h"
-#include "search/SearchRun.h"
 #include "support/ListTexts.h"
 
 #include <QTest>
 
 namespace {
 
-struct Run {
-    Run() : run(window, input, results, loop, CodePage::named("UTF-8"), {}) {
-        loop.processQtEvents = false;
-    }
+struct Run : RecordedRun {
     QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }
-    void click() { run.startOrStop(Guard(report, QStringLiteral("here "))); }
-    void search(const QString& phrase) {
-        window.phraseText = phrase;
-        click();
-    }
-
     FileFixture files;
-    RecordingWindow window;
-    ListModel input;
-    ListModel results;
-    FakeEventLoop loop;
-    RecordingReport report;
-    SearchRun run;
 };
 
 } // namespace

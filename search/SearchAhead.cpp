@@ -23,8 +23,6 @@ struct SearchAhead::Job {
     QString phrase;
     bool matchCase = true;
     State state = State::Queued;
-    // The same as state being Done, to be watched without the lock.
-    std::atomic<bool> done{false};
     // Set when the job is dropped or decided: its readers stop at their next read.
     std::atomic<bool> cancelled{false};
     FileVersion version;
@@ -363,7 +361,6 @@ void SearchAhead::publish(Outcome& outcome) {
 
 void SearchAhead::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
     job.state = Job::State::Done;
-    job.done.store(true, std::memory_order_release);
     job.verdict = verdict;
     job.partsStarted = job.parts;
     job.cancelled = true;

@@ -1,6 +1,7 @@
 #include "search/SearchAhead.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace {
 
@@ -60,19 +61,27 @@ SearchAhead::~SearchAhead() {
 void SearchAhead::startJudges() {
     if (!judges_.empty())
         return;
-    for (int i = 0; i < limits_.judges; ++i)
-        judges_.emplace_back([this] {
-            FileSearcher searcher(codePage_);
-            judgeLoop(searcher);
-        });
+    // Where the system gives fewer threads than asked for, fewer judge (none: the run judges
+    // every file itself, as it takes any file no worker has come to).
+    try {
+        for (int i = 0; i < limits_.judges; ++i)
+            judges_.emplace_back([this] {
+                FileSearcher searcher(codePage_);
+                judgeLoop(searcher);
+            });
+    } catch (const std::system_error&) {
+    }
 }
 
 // Only a disk that is read at all needs them.
 void SearchAhead::startHinters() {
     if (!hinters_.empty())
         return;
-    for (int i = 0; i < limits_.hinters; ++i)
-        hinters_.emplace_back([this] { hintLoop(); });
+    try {
+        for (int i = 0; i < limits_.hinters; ++i)
+            hinters_.emplace_back([this] { hintLoop(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 void SearchAhead::restart(const QString& phrase, bool matchCase) {

@@ -3,7 +3,7 @@
 #include "platform/ListItems.h"
 
 void RemoveSelectedEntry(ListItems& list, int selected) {
-    if (list.count() == 0 || selected == 0)
-        return;
-    list.remove(selected);
+    // An empty list has no selection.
+    if (selected != 0)
+        list.remove(selected);
 }

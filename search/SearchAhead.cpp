@@ -10,11 +10,13 @@ constexpr unsigned ProbeEvery = 8;
 // How often the run, waiting for a worker's verdict, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 
-} // namespace
-
+// Whether the two texts are equal; at once when they share their characters (a phrase of a
+// megabyte is compared for every file).
 bool sameText(const QString& a, const QString& b) {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
+
+} // namespace
 
 struct SearchAhead::Job {
     enum class State { Queued, Running, Done };
@@ -269,7 +271,7 @@ SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::share
             hintToDo_.notify_all();
         }
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
-        if (!outcome.version || outcome.version->size == 0)
+        if (outcome.version->size == 0)
             return outcome;
         if (outcome.version->size >= limits_.splitFrom) {
             {

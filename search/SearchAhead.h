@@ -119,6 +119,3 @@ class SearchAhead {
     std::vector<std::thread> judges_;
     std::vector<std::thread> hinters_;
 };
-
-// Whether the two texts are equal; at once when they share their characters.
-bool sameText(const QString& a, const QString& b);

@@ -183,6 +183,38 @@ class TestSearchAhead : public QObject {
         QCOMPARE(r.report.shown, QStringList{"here File not found@130"});
     }
 
+    // While the run stays at one file, the workers read no further ahead than the bytes of the
+    // window allow: here two files of 16 MiB beside the one the run waits for.
+    void workersReadNoFurtherThanTheWindow() {
+        FileFixture own;
+        constexpr qint64 FileSize = qint64(16) << 20;
+        QStringList list{own.write(QStringLiteral("first.txt"), "lacks it")};
+        for (int k = 0; k < 16; ++k) {
+            const QString big = own.write(QStringLiteral("big%1.bin").arg(k), "");
+            QVERIFY(QFile::resize(big, FileSize));
+            list << big;
+        }
+        SearchAhead::Limits limits = smallLimits(2);
+        limits.bytesAhead = 2 * FileSize;
+        limits.splitFrom = uint64_t(1) << 30; // whole files, one reader each
+        Run r(limits, list);
+        qint64 readMeanwhile = -1;
+        r.change = [&](Run&, int file) {
+            if (file != 2)
+                return;
+            // The run holds still at its second file (the first asked for the rest) while the
+            // workers go ahead.
+            const qint64 before = bytesReadByThisProcess();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            readMeanwhile = bytesReadByThisProcess() - before;
+        };
+        r.search(QStringLiteral("needle"), true);
+        if (readMeanwhile < 0)
+            QSKIP("the kernel does not count this process's reads");
+        QCOMPARE_LT(readMeanwhile, 4 * FileSize);
+        QCOMPARE(itemTexts(r.results), list);
+    }
+
     // Once the run has ended, by a stop or at its end, no worker reads on.
     void noWorkerReadsAfterTheRun() {
         FileFixture own;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The containment filters' handlers of the main window.
 #include "app/Form1.h"
 #include "search/ContainmentFilters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input list's handlers of the main window: the sources that fill it and the edits on it.
 #include "app/Form1.h"
 

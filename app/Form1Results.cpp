@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results list's handlers of the main window: editing, saving and copying the results.
 #include "app/Form1.h"
 #include "platform/FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample files' handler of the main window.
 #include "app/Form1.h"
 #include "app/SampleFiles.h"

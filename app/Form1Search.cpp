@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search run's handler of the main window, and what the run uses of the window.
 #include "app/Form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appends a million entries one by one to a shown list view and times until the list has been
 // painted with them, then a removal of every other entry in one pass.
 #include "platform/ListView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the real window's phrase box after a long phrase was pasted into it: the time from a
 // key press to the box painted with the new text, median over many keys, for a phrase of one
 // paragraph of words and for one of many short lines.

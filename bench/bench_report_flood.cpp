@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search run on the real window over entries that alternate between a file lacking the phrase
 // and a file that does not exist, so that every second entry brings a real error report, each
 // answered as soon as it shows. Prints the processor time per report for runs of growing length,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the work on the results and the input list that grows with the number of rows: the two
 // phrase filters, writing the results file, building the clipboard text and the sample test for
 // an entry already present, each on a shown list of a million rows. The filters are also set

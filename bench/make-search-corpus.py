@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the corpora of the search benchmark under bench/corpus/, the same bytes every time.
 
 A: 20,000 files of 1 to 32 KiB (a few of 64 to 256 KiB) in nested folders. Half hold the phrase

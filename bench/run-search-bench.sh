@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the search over the corpora of make-search-corpus.py in one go: the engine alone
 # (search_engine_bench), a whole run on the real window (search_form_bench), the same run judged
 # on one thread (--single-thread), grep -L -F, and ripgrep --files-without-match on one thread

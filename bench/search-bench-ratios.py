@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the search benchmark's tables of time ratios from hyperfine's JSON exports, one table
 per cache mode, and exits non-zero when the window misses a bar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the search engine alone over a list of files and prints those that lack the phrase, one
 // per line: what the window's search run does, without the window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a whole search run on the real main window, headless: fills the input list from a list
 // file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
 // answered at once, the program's own yield runs) and prints the results list, one entry per line.

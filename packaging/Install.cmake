@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed layout: the program and the files it reads beside it (skin, pointers, samples) in
 # lib/vantorel, a link to it on the PATH, and a menu entry with its icon.
 include(GNUInstallDirs)

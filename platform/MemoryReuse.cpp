@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MemoryReuse.h"
 
 #include <cstdlib> // tells which C library this is

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's own pictures: the window icon, the hand pointer and the drag pointer.
 
 Run it from the repository root after changing a drawing; the results are committed."""

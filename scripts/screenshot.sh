@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture from the installed program on a virtual display, so that it shows
 # the paths a user of the package sees (/usr/lib/vantorel/Samples/...): builds the Debian
 # package, installs it, then a first start, the sample files loaded, a search for the sample

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vantorel and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test headless; then builds the fuzz targets with
 # clang and runs each briefly. Exits non-zero on any failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add All Files In Folder" over a tree of 200,000 files against `find ROOT -type f -name
 // '*.txt'` over the same tree, both with a warm cache.
 //

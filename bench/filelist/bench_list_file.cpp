@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Load List Of Files From Text File" on the real window, shown, until the list has been painted
 // with the new rows. Each case runs in a process of its own, so that its peak memory is its own:
 //

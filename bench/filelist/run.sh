@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the input list's benchmarks in Release and runs them headless:
 #   bench/filelist/run.sh [TREE]
 # TREE: an existing folder tree to scan; without it a tree of 200,000 files is built and removed.

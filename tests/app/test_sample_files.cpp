@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SampleFiles.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager does when the user clicks its close button: a
 // WM_DELETE_WINDOW message. The virtual display of the tests runs no window manager that could.
 // Usage: close_request WINDOW-ID

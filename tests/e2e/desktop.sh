@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on an X display from outside, as a user would: xdotool clicks at the
 # controls' positions, types, and answers message boxes and file dialogs. Sourced by the
 # end-to-end tests and the screenshot script.

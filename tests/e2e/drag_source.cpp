@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window that starts a drag when pressed: with local files as a URL list, or with
 // "--text TEXT" as plain text. The end-to-end tests drag from it onto the real program.
 #include <QApplication>

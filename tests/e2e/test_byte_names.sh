@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of the real program over file names that are bytes, not text of the locale: a
 # folder holding a name that is no UTF-8 and a Latin-1 name is scanned, searched and saved, and
 # the saved bytes are compared, under a UTF-8 locale and under an ISO-8859-1 locale made with

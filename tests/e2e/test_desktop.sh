@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of the real program on an X display: load a list file, search, save and
 # compare the bytes; copy to the clipboard and read it back from a second X client; a first
 # start with the samples.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real drag and drop between two processes over the X11 drag protocol: files and a folder
 # dragged from another program onto the input list arrive as entries; plain text is refused.
 # Usage: test_drag_drop.sh PATH-TO-VANTOREL PATH-TO-DRAG-SOURCE

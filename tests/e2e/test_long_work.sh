@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of the real program against what a hostile but ordinary Linux machine offers:
 # a FIFO chosen as the results file, a save killed half-way, and files that take long to read,
 # stopped while they are read.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A search over 2,000 files that do not exist brings one error report per file. The user must
 # not be trapped answering them all: closing the main window while a report is up ends the
 # program, and a click on "Stop" while a report is up ends the run once that report is answered.

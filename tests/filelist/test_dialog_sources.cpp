@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add Files To Search" and "Load List Of Files From Text File" on the real window, with the
 // dialog's answers scripted.
 #include "OrdinaryUser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dropping files and folders from the file manager onto the real input list.
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure rules of the input list: path normalisation, the dialog's result, the list file's
 // lines and the names the folder walk refuses.
 #include "filelist/AddFolder.h"

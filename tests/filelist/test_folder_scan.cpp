@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add All Files In Folder" on the real window over temporary folder trees.
 #include "OrdinaryUser.h"
 #include "filelist/AddFolder.h"

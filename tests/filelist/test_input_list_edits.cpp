@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing, clearing and drag reordering on the real input list, driven by mouse events.
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"

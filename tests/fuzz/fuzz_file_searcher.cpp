@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file searcher against a plain reference: decode the whole file, lower-case both sides
 // when ignoring case, look for the phrase in the text.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list file's line splitter, fed its bytes in pieces of many sizes, against a plain
 // splitter that takes the whole file at once.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Path normalisation with either separator, against a plain statement of its rule and a few
 // properties that any normalisation must keep.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged "Snapshot" setting, the scrambled record of the sample files: the real window's
 // start-up and its "Load Sample/Example Files" button must not crash, hang or leak on it. The
 // button adds only sample files that exist, each once, reports no error and still asks its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The searched file's text reader: whatever the bytes, its chunks joined are the file's text in
 // the code page, every chunk but the last is full, and there is always one.
 //

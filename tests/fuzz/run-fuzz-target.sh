@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target: each regression input once, then fuzzing for a fixed time from the seed
 # corpus (and the regression inputs). New inputs go to a working corpus under WORK; the folders
 # in the repository are only read. A crash, a leak, a timeout or a failed check ends with a

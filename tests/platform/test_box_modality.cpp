@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real boxes and dialogs hold the main window with a modality of their own: while one is up
 // the window takes none of the user's input but its close request and the clicks a box lets
 // through, and the keyboard stays in the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CommonDialog.h"
 #include "platform/PlatformError.h"
 #include "platform/QtServices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names are bytes: names that are not text in the locale's code page are found, searched,
 // saved and copied like any other, through every way a path enters the program.
 #include "platform/DisplayText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text of absurd length (a list file line of many megabytes) stays whole wherever the program
 // uses it, and is shown by its beginning wherever a control would lay it all out.
 #include "platform/DisplayText.h"

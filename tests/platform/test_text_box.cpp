@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box holds a long pasted line in pieces so that typing stays quick; its text, what it
 // copies and what its keys do are those of a box that holds the line whole.
 #include "platform/TextBox.h"

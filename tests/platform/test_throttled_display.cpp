@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's displays that a long run updates for every file show the latest state soon
 // after, without painting for every update.
 #include "platform/ListView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ignoring case, the search in a UTF-8 file, the search in the same text stored as UTF-16 (either
 // byte order) and the containment filters all lower-case one way: whole characters, one to one.
 // One table of cases, three places that must agree on it.

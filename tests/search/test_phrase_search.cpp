@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessReads.h"
 #include "SearchFixture.h"
 #include "platform/PlatformError.h"

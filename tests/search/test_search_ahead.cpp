@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search run with workers judging ahead of it gives exactly what the run alone gives: the
 // same rows in the same order, the same reports, the same progress, whatever is changed while
 // it runs. Also run under ThreadSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search run's sequence without a window: a recording stand-in for the window, two lists of
 // entries and the event loop's double. What the window shows of it is tested on the real window
 // in test_search_run.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Form1.h"
 
+#include "app/ApplicationIcon.h"
 #include "app/ApplicationTitle.h"
 #include "app/SampleFiles.h"
 #include "platform/FileSystem.h"
@@ -273,7 +274,7 @@ void Form1::Form_Load() {
     g(100, [&] { applySkin(); });
     g(104, [&] {
         setWindowTitle(QStringLiteral("Vantorel"));
-        setWindowIcon(QIcon(QStringLiteral(":/vantorel/icon.png")));
+        setWindowIcon(applicationIcon());
         applicationTitle_ = applicationTitleOf(QString::fromLatin1(ProductName));
     });
     bool handFile = false;

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the program's own pictures: the window icon, the hand pointer and the drag pointer.
+"""Draws the program's own pictures: the icon (an SVG and the PNGs rendered from it), the hand
+pointer and the drag pointer.
 
-Run it from the repository root after changing a drawing; the results are committed."""
+Run it from the repository root after changing a drawing; the results are committed, so building
+the program needs none of the tools used here."""
+import os
 import struct
+import subprocess
 import zlib
 
 def png(width, height, pixels):
@@ -69,26 +73,30 @@ def arrows(x, y):
     return up or down or bar
 drag_pixels = outlined(32, arrows, (255, 255, 255, 255))
 
-# The window icon: a page of text lines crossed out by a red circle.
-def icon_pixel(x, y):
-    page = 10 <= x <= 45 and 4 <= y <= 56
-    cx, cy, r = 42, 44, 17
-    d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
-    ring = r - 4 <= d <= r
-    slash = d <= r and abs((x - cx) + (y - cy)) <= 2.5
-    if ring or slash:
-        return (200, 30, 40, 255)
-    if page:
-        if x in (10, 45) or y in (4, 56):
-            return (40, 60, 110, 255)
-        if 16 <= x <= 39 and y % 6 == 2 and y > 8:
-            return (90, 120, 190, 255)
-        return (250, 250, 250, 255)
-    return (0, 0, 0, 0)
-icon = [[icon_pixel(x, y) for x in range(64)] for y in range(64)]
+# The program's icon, one drawing in SVG: a page of text lines crossed out by a red circle. The
+# PNGs of the window icon and of the desktop's icon theme are rendered from it by rsvg-convert
+# (Debian's librsvg2-bin), one for each size the theme uses.
+ICON_SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <rect x="10.5" y="4.5" width="35" height="52" fill="#fafafa" stroke="#283c6e" stroke-width="2"/>
+  <path d="M16 14.5h24M16 20.5h24M16 26.5h24M16 32.5h24M16 38.5h24M16 44.5h24M16 50.5h24"
+        stroke="#5a78be" stroke-width="2"/>
+  <circle cx="44" cy="45" r="14" fill="none" stroke="#c81e28" stroke-width="5"/>
+  <path d="M34 35L54 55" stroke="#c81e28" stroke-width="5"/>
+</svg>
+"""
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICON_FOLDER = "app/resources/icons"
 
-with open("app/resources/vantorel.png", "wb") as f:
-    f.write(png(64, 64, icon))
+os.makedirs(ICON_FOLDER, exist_ok=True)
+with open(f"{ICON_FOLDER}/vantorel.svg", "w") as f:
+    f.write(ICON_SVG)
+for size in ICON_SIZES:
+    os.makedirs(f"{ICON_FOLDER}/{size}", exist_ok=True)
+    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
+                    f"{ICON_FOLDER}/{size}/vantorel.png", f"{ICON_FOLDER}/vantorel.svg"], check=True)
+
 with open("app/files/HAND-M.CUR", "wb") as f:
     f.write(icon_file(2, 32, hand_pixels, hotspot=(11, 1)))
 with open("app/files/drag.ico", "wb") as f:

@@ -21,7 +21,11 @@ class TestFormLoad : public QObject {
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!f.SkinFramework1.loaded());
-        QVERIFY(!f.windowIcon().isNull());
+        // An icon made from a file that cannot be read is not null, yet has no picture.
+        const QList<QSize> iconSizes = f.windowIcon().availableSizes();
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QVERIFY(!f.windowIcon().pixmap(48).isNull());
         QVERIFY(f.Text1->toPlainText().isEmpty());
         QCOMPARE(f.ListView1->items().columnHeaderCount(), 1);
         QCOMPARE(f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));

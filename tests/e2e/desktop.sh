@@ -35,13 +35,14 @@ start_display() {
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
 }
 
-# Starts the program with settings of its own (a first start) and waits for its window.
+# Starts the program with settings of its own (a first start) and waits for its window; any
+# further arguments are the program's own.
 start_program() {
     local program=$1
     export XDG_CONFIG_HOME="$E2E_TMP/config"
     mkdir -p "$XDG_CONFIG_HOME"
     unset QT_QPA_PLATFORM
-    "$program" >"$E2E_TMP/program.log" 2>&1 &
+    "$program" "${@:2}" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PIDS+=($!)
     MAIN_WINDOW=$(wait_windows "^Vantorel$" 1 | head -n1)
     wait_idle

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program started from a terminal or a file manager: --help, --version and an unknown option
+# answer without a window (and without a display); files and folders given, one of them a name
+# that is no UTF-8, join the input list as a drop would add them; the window carries its icon
+# and the class its desktop entry names.
+# Usage: test_command_line.sh PATH-TO-VANTOREL
+source "$(dirname "$0")/desktop.sh"
+program=$(realpath "$1")
+passed=0
+failed=0
+pass() { echo "PASS: $1"; passed=$((passed + 1)); }
+flunk() { echo "FAIL: $1"; failed=$((failed + 1)); }
+
+# Runs the program with no display of any kind; records its status, output and errors.
+run_without_display() {
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" "$@" \
+        >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+    echo "$status" >"$E2E_TMP/status"
+}
+expect_answer() { # NAME STATUS STDOUT-PATTERN STDERR-PATTERN (a pattern "" wants it empty)
+    local name=$1 status=$2 out=$3 err=$4 ok=1
+    [ "$(cat "$E2E_TMP/status")" = "$status" ] || ok=0
+    if [ -z "$out" ]; then [ ! -s "$E2E_TMP/out" ] || ok=0
+    else grep -Eq "$out" "$E2E_TMP/out" || ok=0; fi
+    if [ -z "$err" ]; then [ ! -s "$E2E_TMP/err" ] || ok=0
+    else grep -Eq "$err" "$E2E_TMP/err" || ok=0; fi
+    if [ "$ok" = 1 ]; then pass "$name"; else
+        flunk "$name"; echo "  status $(cat "$E2E_TMP/status")"
+        echo "  out:"; head -n 5 "$E2E_TMP/out"; echo "  err:"; head -n 5 "$E2E_TMP/err"; fi
+}
+
+run_without_display --help
+expect_answer "--help prints the usage and ends" 0 '^Usage: .*vantorel \[options\]' ""
+run_without_display --version
+expect_answer "--version prints the version and ends" 0 '^Vantorel [0-9]+\.[0-9]+\.[0-9]+$' ""
+run_without_display --frobnicate "$E2E_TMP"
+expect_answer "an unknown option is refused with the usage" 2 "" \
+    "^vantorel: Unknown option 'frobnicate'\.$"
+grep -q '^Usage: ' "$E2E_TMP/err" && pass "the refusal shows the usage" ||
+    flunk "the refusal shows the usage"
+
+# Files and a folder given: the files as given, the folder's tree level by level without the
+# names the drop leaves out.
+start_display
+data="$E2E_TMP/data"
+mkdir -p "$data/folder/sub"
+printf 'plain\n' > "$data/one.txt"
+printf 'plain\n' > "$data/"$'caf\xe9.txt'
+printf 'top\n' > "$data/folder/a.txt"
+printf 'locked\n' > "$data/folder/~lock.txt"
+printf 'hidden\n' > "$data/folder/.hidden"
+printf 'deeper\n' > "$data/folder/sub/b.txt"
+start_program "$program" "$data/"$'caf\xe9.txt' "$data/folder" -- "$data/one.txt"
+set_phrase "needle"
+search_and_wait
+save_results_to "$E2E_TMP/given.txt"
+printf '%s\r\n' "$data/"$'caf\xe9.txt' "$data/folder/a.txt" "$data/folder/sub/b.txt" \
+    "$data/one.txt" > "$E2E_TMP/expected.txt"
+if cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/given.txt"; then
+    pass "files and a folder given join the list"
+else
+    flunk "files and a folder given join the list"
+    echo "  expected:"; cat -A "$E2E_TMP/expected.txt"; echo "  actual:"; cat -A "$E2E_TMP/given.txt"
+fi
+
+# The window's icon reaches the window manager, in more than one size, and the window's class
+# is the one the desktop entry names.
+icon=$(xprop -id "$MAIN_WINDOW" _NET_WM_ICON 2>&1 | head -c 200000 || true)
+if printf '%s' "$icon" | grep -q '^_NET_WM_ICON(CARDINAL) = ' &&
+   printf '%s' "$icon" | grep -q 'Icon (16 x 16)' &&
+   printf '%s' "$icon" | grep -q 'Icon (48 x 48)'; then
+    pass "the window has its icon"
+else
+    flunk "the window has its icon"; printf '%s\n' "$icon" | head -n 3
+fi
+class=$(xprop -id "$MAIN_WINDOW" WM_CLASS)
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/vantorel.desktop")
+if [ "${class##*, }" = "\"$desktop_class\"" ]; then
+    pass "the window's class is the desktop entry's"
+else
+    flunk "the window's class is the desktop entry's"; echo "  $class, entry: $desktop_class"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

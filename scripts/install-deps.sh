@@ -4,9 +4,15 @@
 # that are missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
 
+# Besides the build and the tests: qt6-wayland for the window on a Wayland session, xdg-utils to
+# open a folder for the user, xprop (x11-utils) for the end-to-end tests, lintian,
+# desktop-file-utils and appstream for the package's checks, and rsvg-convert (librsvg2-bin)
+# for scripts/make-images.py.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
           fonts-liberation fontconfig xvfb xauth xdotool xclip imagemagick locales
-          clang libclang-rt-14-dev "$@")
+          clang libclang-rt-14-dev
+          qt6-wayland xdg-utils x11-utils
+          lintian desktop-file-utils appstream librsvg2-bin "$@")
 
 missing=()
 for p in "${packages[@]}"; do

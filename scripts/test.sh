@@ -19,6 +19,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON \
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
+# The Release Debian package, built in a tree of its own and checked as a distribution would.
+"$root/scripts/check-package.sh"
+
 # The tests of code that uses threads, again under ThreadSanitizer, in a build of their own.
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_TSAN=ON -DVANTOREL_BENCH=OFF \

@@ -47,14 +47,16 @@ set(CPACK_PACKAGE_NAME vantorel)
 set(CPACK_PACKAGE_VENDOR "Quillmark")
 set(CPACK_PACKAGE_CONTACT "Quillmark <support@quillmark.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the files of a list that do not contain a phrase")
+# Lines of the extended description stay within 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Which of these files do not contain this phrase? Vantorel answers that one question for a
-list of files: fill the list by picking files, loading a text file of paths, dropping files and
-folders from the file manager or opening them with Vantorel, or scanning a folder tree for one
-extension; type a phrase, with or without matching case, and get the files that lack it. Both
-lists can be trimmed by a phrase, and the results saved to a text file or copied to the
-clipboard. File names are kept byte for byte, also those that are not text in the locale's
-encoding.")
+    "Which of these files do not contain this phrase? Vantorel answers that one
+question for a list of files: fill the list by picking files, loading a text
+file of paths, dropping files and folders from the file manager or opening
+them with Vantorel, or scanning a folder tree for one extension; type a
+phrase, with or without matching case, and get the files that lack it. Both
+lists can be trimmed by a phrase, and the results saved to a text file or
+copied to the clipboard. File names are kept byte for byte, also those that
+are not text in the locale's encoding.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

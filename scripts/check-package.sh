@@ -45,13 +45,20 @@ check "AppStream description" appstreamcli validate --no-net \
 
 binary="$contents/usr/lib/vantorel/vantorel"
 hardening() {
-    local ok=0
-    readelf -dW "$binary" | grep -q 'BIND_NOW' || { echo "not bound at start (no BIND_NOW)"; ok=1; }
-    readelf -lW "$binary" | grep -q 'GNU_RELRO' || { echo "no read-only relocations"; ok=1; }
-    readelf -hW "$binary" | grep -Eq 'Type: +DYN' || { echo "not position-independent"; ok=1; }
-    readelf --dyn-syms -W "$binary" | grep -Eq ' (__stack_chk_fail|__[a-z0-9_]+_chk)(@|$)' ||
+    # Each listing is read whole first: grep -q would end the pipe early, and pipefail would
+    # count the cut-off readelf as a failure.
+    local ok=0 dynamic segments header symbols sections
+    dynamic=$(readelf -dW "$binary")
+    segments=$(readelf -lW "$binary")
+    header=$(readelf -hW "$binary")
+    symbols=$(readelf --dyn-syms -W "$binary")
+    sections=$(readelf -SW "$binary")
+    grep -q 'BIND_NOW' <<<"$dynamic" || { echo "not bound at start (no BIND_NOW)"; ok=1; }
+    grep -q 'GNU_RELRO' <<<"$segments" || { echo "no read-only relocations"; ok=1; }
+    grep -Eq 'Type: +DYN' <<<"$header" || { echo "not position-independent"; ok=1; }
+    grep -Eq ' (__stack_chk_fail|__[a-z0-9_]+_chk)(@|$)' <<<"$symbols" ||
         { echo "no stack protector and no checked libc call"; ok=1; }
-    if readelf -SW "$binary" | grep -Eq '\.(symtab|debug_[a-z]+) '; then
+    if grep -Eq '\.(symtab|debug_[a-z]+) ' <<<"$sections"; then
         echo "symbols or debug sections left in"
         ok=1
     fi

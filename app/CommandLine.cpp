@@ -2,9 +2,13 @@
 #include "app/CommandLine.h"
 
 #include "platform/FileSystem.h"
+#include "platform/PathNames.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <climits>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,17 @@ const QString Description =
     QStringLiteral("Lists the files of a list that do not contain a phrase.\n"
                    "Each FILE or FOLDER given joins the input list as if dropped on it: a file\n"
                    "as it is, a folder with the files of its whole tree.");
+
+// A path given relative to the folder the program was started in, made full as a dropped path
+// is; the folder's own bytes are kept. A path stays as it is when that folder is gone.
+QString fromStartFolder(const QString& path) {
+    if (path.isEmpty() || path.startsWith(nativeSeparator()))
+        return path;
+    std::vector<char> folder(PATH_MAX);
+    if (::getcwd(folder.data(), folder.size()) == nullptr)
+        return path;
+    return pathFromNative(folder.data()) + nativeSeparator() + path;
+}
 
 } // namespace
 
@@ -80,7 +95,8 @@ CommandLine readCommandLine(const QList<QByteArray>& arguments) {
         command.action = CommandLine::Action::ShowVersion;
         command.text = QStringLiteral("Vantorel " VANTOREL_VERSION "\n");
     } else {
-        command.paths = parser.positionalArguments();
+        for (const QString& path : parser.positionalArguments())
+            command.paths << fromStartFolder(path);
     }
     return command;
 }

@@ -17,7 +17,8 @@ struct CommandLine {
     Action action = Action::Run;
     QString text;
     // The files and folders given, in order, as the program's path text: every byte of a name
-    // is kept, also one that is no text in the locale's code page.
+    // is kept, also one that is no text in the locale's code page, and a relative path is
+    // joined to the folder the program was started in.
     QStringList paths;
     // The process's exit status for an action that ends it: 0, or 2 for a refused command line.
     int exitStatus() const { return action == Action::Refuse ? 2 : 0; }

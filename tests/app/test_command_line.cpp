@@ -80,21 +80,25 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QList<QByteArray>>("arguments");
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("none") << QList<QByteArray>{} << QStringList{};
+        // "./" stands for the folder the test runs in.
         QTest::newRow("files and folders")
-            << QList<QByteArray>{"/tmp/b.txt", "relative/dir", "/tmp/b.txt", "/"}
-            << QStringList{"/tmp/b.txt", "relative/dir", "/tmp/b.txt", "/"};
+            << QList<QByteArray>{"/tmp/b.txt", "relative/dir", "/tmp/b.txt", "/", "../up"}
+            << QStringList{"/tmp/b.txt", "./relative/dir", "/tmp/b.txt", "/", "./../up"};
         QTest::newRow("after --, a dash starts a name")
-            << QList<QByteArray>{"a", "--", "-x.txt", "--help"}
-            << QStringList{"a", "-x.txt", "--help"};
+            << QList<QByteArray>{"/a", "--", "-x.txt", "--help"}
+            << QStringList{"/a", "./-x.txt", "./--help"};
         QTest::newRow("Qt's own options are not names")
-            << QList<QByteArray>{"-platform", "offscreen", "a", "-reverse", "-style=Fusion", "b"}
-            << QStringList{"a", "b"};
+            << QList<QByteArray>{"-platform", "offscreen", "/a", "-reverse", "-style=Fusion", "/b"}
+            << QStringList{"/a", "/b"};
         QTest::newRow("spaces and a line break")
-            << QList<QByteArray>{" a b ", "c\nd"} << QStringList{" a b ", "c\nd"};
+            << QList<QByteArray>{"/ a b ", "/c\nd"} << QStringList{"/ a b ", "/c\nd"};
     }
     void otherArgumentsAreThePathsInOrder() {
         QFETCH(QList<QByteArray>, arguments);
         QFETCH(QStringList, paths);
+        for (QString& path : paths)
+            if (path.startsWith(QStringLiteral("./")))
+                path.replace(0, 1, QDir::currentPath());
         const CommandLine command = read(arguments);
         QCOMPARE(int(command.action), int(CommandLine::Action::Run));
         QCOMPARE(command.paths, paths);

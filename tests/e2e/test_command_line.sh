@@ -7,6 +7,7 @@
 # Usage: test_command_line.sh PATH-TO-VANTOREL
 source "$(dirname "$0")/desktop.sh"
 program=$(realpath "$1")
+desktop_entry=$(realpath "$(dirname "$0")/../../packaging/vantorel.desktop")
 passed=0
 failed=0
 pass() { echo "PASS: $1"; passed=$((passed + 1)); }
@@ -41,8 +42,8 @@ expect_answer "an unknown option is refused with the usage" 2 "" \
 grep -q '^Usage: ' "$E2E_TMP/err" && pass "the refusal shows the usage" ||
     flunk "the refusal shows the usage"
 
-# Files and a folder given: the files as given, the folder's tree level by level without the
-# names the drop leaves out.
+# Files and a folder given: the files as given (a relative one made full), the folder's tree
+# level by level without the names the drop leaves out.
 start_display
 data="$E2E_TMP/data"
 mkdir -p "$data/folder/sub"
@@ -52,7 +53,8 @@ printf 'top\n' > "$data/folder/a.txt"
 printf 'locked\n' > "$data/folder/~lock.txt"
 printf 'hidden\n' > "$data/folder/.hidden"
 printf 'deeper\n' > "$data/folder/sub/b.txt"
-start_program "$program" "$data/"$'caf\xe9.txt' "$data/folder" -- "$data/one.txt"
+cd "$data"                                       # one.txt is given relative to it
+start_program "$program" "$data/"$'caf\xe9.txt' "$data/folder" -- one.txt
 set_phrase "needle"
 search_and_wait
 save_results_to "$E2E_TMP/given.txt"
@@ -67,16 +69,16 @@ fi
 
 # The window's icon reaches the window manager, in more than one size, and the window's class
 # is the one the desktop entry names.
-icon=$(xprop -id "$MAIN_WINDOW" _NET_WM_ICON 2>&1 | head -c 200000 || true)
-if printf '%s' "$icon" | grep -q '^_NET_WM_ICON(CARDINAL) = ' &&
-   printf '%s' "$icon" | grep -q 'Icon (16 x 16)' &&
-   printf '%s' "$icon" | grep -q 'Icon (48 x 48)'; then
+xprop -id "$MAIN_WINDOW" _NET_WM_ICON > "$E2E_TMP/icon" 2>&1 || true
+sizes=$(grep -o 'Icon ([0-9]* x [0-9]*)' "$E2E_TMP/icon" | tr '\n' ' ' || true)
+if grep -q '^_NET_WM_ICON(CARDINAL) = ' "$E2E_TMP/icon" && [[ "$sizes" == *"Icon (16 x 16)"* ]] &&
+   [[ "$sizes" == *"Icon (48 x 48)"* ]]; then
     pass "the window has its icon"
 else
-    flunk "the window has its icon"; printf '%s\n' "$icon" | head -n 3
+    flunk "the window has its icon"; echo "  sizes: $sizes"; head -c 300 "$E2E_TMP/icon"
 fi
 class=$(xprop -id "$MAIN_WINDOW" WM_CLASS)
-desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/vantorel.desktop")
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 if [ "${class##*, }" = "\"$desktop_class\"" ]; then
     pass "the window's class is the desktop entry's"
 else

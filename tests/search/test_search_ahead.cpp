@@ -5,8 +5,8 @@
 #include "ProcessReads.h"
 #include "RecordingWindow.h"
 #include "SearchFixture.h"
-#include "WaitingWriter.h"
 #include "support/ListTexts.h"
+#include "support/WaitingWriter.h"
 
 #include <QDir>
 #include <QTest>

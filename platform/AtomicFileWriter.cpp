@@ -121,6 +121,7 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) : hold_(std::in_place) {
         throw PlatformError::notAFile(mode);
     }
     inPlace_ = true;
+    oldSize_ = now.st_size;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -186,8 +187,17 @@ void AtomicFileWriter::writeInPlace() {
         do {
             err = ::posix_fallocate(fd_, 0, size);
         } while (err == EINTR);
-        if (err != 0)
+        if (err != 0) {
+            // A reservation that failed half-way may have lengthened the file (or, where the
+            // system writes zeros in its stead, filled it out): the old content ends where it
+            // ended.
+            struct stat now {};
+            if (::fstat(fd_, &now) == 0 && now.st_size > oldSize_ &&
+                ::ftruncate(fd_, oldSize_) != 0) {
+                // the file keeps its old content in front of what could not be taken back
+            }
             throw PlatformError::fromErrno(err);
+        }
     }
     writeAll(fd_, inPlaceContent_.constData(), static_cast<size_t>(size));
     if (::ftruncate(fd_, size) != 0)

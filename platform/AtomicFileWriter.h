@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <sys/types.h>
 
 // Writes a whole file so that it is replaced only when complete: the bytes go to a temporary
 // file beside the target, which commit() flushes to disk and renames over the target. A writer
@@ -52,5 +53,6 @@ class AtomicFileWriter {
     QByteArray target_;    // the file that is replaced, links resolved
     QByteArray temporary_; // empty when writing in place
     bool inPlace_ = false;
+    off_t oldSize_ = 0;         // of the file written in place
     QByteArray inPlaceContent_; // the new content, written in place by commit()
 };

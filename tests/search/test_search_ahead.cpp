@@ -259,11 +259,7 @@ class TestSearchAhead : public QObject {
         FileFixture own;
         const QString fifo = own.fifo(QStringLiteral("records"));
         WaitingWriter writer(fifo, "important-record\n");
-        if (!writer.cameToWait()) {
-            if (writer.waitsIn().isEmpty() || writer.waitsIn() == "0")
-                QSKIP("the kernel does not tell where a process waits");
-            QFAIL("the writer never came to wait for a reader");
-        }
+        QVERIFY(writer.cameToWait());
         QStringList list = paths;
         list.insert(5, fifo);
         list.insert(200, fifo);

@@ -3,6 +3,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/ApplicationTitle.h"
+#include "app/PictureFile.h"
 #include "app/SampleFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
@@ -10,11 +11,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QTime>
 
@@ -31,15 +30,11 @@ const char* const kResultsListTip =
 
 // A cursor file keeps its hot spot in its first directory entry; other pictures point from
 // their centre.
-QPoint cursorHotSpot(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {-1, -1};
-    const QByteArray head = file.read(14);
+QPoint cursorHotSpot(const QByteArray& bytes) {
     auto le16 = [&](int at) {
-        return static_cast<uint8_t>(head[at]) | (static_cast<uint8_t>(head[at + 1]) << 8);
+        return static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8);
     };
-    if (head.size() < 14 || le16(0) != 0 || le16(2) != 2)
+    if (bytes.size() < 14 || le16(0) != 0 || le16(2) != 2)
         return {-1, -1};
     return {le16(10), le16(12)};
 }
@@ -250,15 +245,13 @@ void Form1::applySkin() {
 }
 
 void Form1::loadHandPointer() {
-    const QString path = services_.programFolder + QStringLiteral("/HAND-M.CUR");
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    const PictureFile picture =
+        readPictureFile(services_.programFolder + QStringLiteral("/HAND-M.CUR"));
+    if (picture.image.isNull())
         throw PlatformError(PlatformError::InvalidPicture,
                             PlatformError::describe(PlatformError::InvalidPicture));
-    const QPoint hotSpot = cursorHotSpot(path);
-    pointer_.setCustomImage(QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y()));
+    const QPoint hotSpot = cursorHotSpot(picture.bytes);
+    pointer_.setCustomImage(QCursor(QPixmap::fromImage(picture.image), hotSpot.x(), hotSpot.y()));
 }
 
 void Form1::maybeOpenMakerWebSite() {

@@ -2,6 +2,7 @@
 // The input list's handlers of the main window: the sources that fill it and the edits on it.
 #include "app/Form1.h"
 
+#include "app/PictureFile.h"
 #include "filelist/AddFolder.h"
 #include "filelist/ChosenFiles.h"
 #include "filelist/DragReorder.h"
@@ -9,7 +10,6 @@
 #include "filelist/ListFile.h"
 #include "results/ResultsEditing.h"
 
-#include <QImageReader>
 #include <QPixmap>
 #include <optional>
 
@@ -23,12 +23,10 @@ Guard folderWalkReport(ErrorReport& report) {
 // The list's pointer while an entry is carried; none when the picture is missing or unreadable,
 // and the list then keeps the pointer it has.
 std::optional<QCursor> dragPointer(const QString& programFolder) {
-    QImageReader reader(programFolder + QStringLiteral("/drag.ico"));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    const PictureFile picture = readPictureFile(programFolder + QStringLiteral("/drag.ico"));
+    if (picture.image.isNull())
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(image));
+    return QCursor(QPixmap::fromImage(picture.image));
 }
 
 const QString ExtensionPrompt =

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results list's handlers of the main window: editing, saving and copying the results.
 #include "app/Form1.h"
+#include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
 #include "results/ClipboardCopy.h"
 #include "results/ResultsEditing.h"
@@ -31,9 +32,10 @@ void Form1::PushButton2_Click() {
     MsgAnswer answer = MsgAnswer::No;
     if (exists) {
         g(122, [&] {
-            answer = services_.boxes.messageBox(
-                QStringLiteral("Are you sure you wish to overwrite ") + path + QStringLiteral(" ?"),
-                MsgButtons::YesNo, MsgIcon::None, applicationTitle_);
+            answer =
+                services_.boxes.messageBox(QStringLiteral("Are you sure you wish to overwrite ") +
+                                               withControlPictures(path) + QStringLiteral(" ?"),
+                                           MsgButtons::YesNo, MsgIcon::None, applicationTitle_);
         });
     } else {
         answer = MsgAnswer::Yes; // 124
@@ -42,10 +44,14 @@ void Form1::PushButton2_Click() {
         return;
 
     g(128, [&] { pointer_.set(PointerShape::Hourglass); });
-    // A file that cannot be created is reported once and no row is tried; a write that fails,
-    // or a row that vanished while the loop yielded, is reported once and ends the writing.
+    // A file that cannot be created, or a row that no file can hold, is reported once and no row
+    // is tried; a write that fails, or a row that vanished while the loop yielded, is reported
+    // once and ends the writing.
     std::optional<ResultsFile> file;
-    if (g(130, [&] { file.emplace(path, services_.codePage); })) {
+    if (g(130, [&] {
+            ResultsFile::refuseLineBreaks(ListView2->items());
+            file.emplace(path, services_.codePage);
+        })) {
         int count = 0;
         g(132, [&] { count = ListView2->items().count(); });
         for (int row = 1; row <= count; ++row) {

@@ -3,6 +3,7 @@
 
 #include "filelist/RowsAppendedOnExit.h"
 #include "platform/CommonDialog.h"
+#include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
 #include "platform/ListItems.h"
 #include "platform/MessageBoxes.h"
@@ -125,6 +126,7 @@ void SetUpListFileDialog(CommonDialog& dialog) {
 }
 
 QString BadNameMessage(const QString& path) {
-    return path +
+    // The box's own lines are broken by carriage returns; the name's are shown as symbols.
+    return withControlPictures(path) +
            QStringLiteral("\r\rwas not added because it has bad characters in the filename.");
 }

@@ -78,7 +78,7 @@ PlatformError creationError(int err) {
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString& path) {
+AtomicFileWriter::AtomicFileWriter(const QString& path) : hold_(std::in_place) {
     target_ = resolveLinks(openablePath(path));
     struct stat old {};
     const bool exists = ::stat(target_.constData(), &old) == 0;
@@ -107,9 +107,10 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) {
     if (!exists || !folderClosed)
         throw creationError(err);
     // The folder may not be written: replace the file's content in place, which needs only the
-    // file's own permission. A FIFO put there since the test above is not waited for.
+    // file's own permission. Nothing of it changes before commit(). A FIFO put there since the
+    // test above is not waited for.
     do {
-        fd_ = ::open(target_.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throw PlatformError::fromErrno(errno);
@@ -119,6 +120,8 @@ AtomicFileWriter::AtomicFileWriter(const QString& path) {
         closeDescriptor();
         throw PlatformError::notAFile(mode);
     }
+    inPlace_ = true;
+    oldSize_ = now.st_size;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -136,13 +139,16 @@ void AtomicFileWriter::discard() {
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    inPlaceContent_.clear();
+    hold_.reset(); // a signal that came meanwhile is acted on now
 }
 
-void AtomicFileWriter::write(const char* data, size_t size) {
-    if (fd_ < 0)
-        throw PlatformError::fromErrno(EBADF);
+namespace {
+
+// Writes all of the bytes; fails with the errno of the first write that fails.
+void writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
+        const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -155,11 +161,64 @@ void AtomicFileWriter::write(const char* data, size_t size) {
     }
 }
 
+} // namespace
+
+void AtomicFileWriter::write(const char* data, size_t size) {
+    if (fd_ < 0)
+        throw PlatformError::fromErrno(EBADF);
+    if (inPlace_) {
+        inPlaceContent_.append(data, static_cast<qsizetype>(size));
+        return;
+    }
+    try {
+        writeAll(fd_, data, size);
+    } catch (...) {
+        discard(); // a write that failed is not tried again
+        throw;
+    }
+}
+
+void AtomicFileWriter::writeInPlace() {
+    const auto size = static_cast<off_t>(inPlaceContent_.size());
+    // The whole size is reserved before the first byte of the old content is overwritten: a
+    // disk without room for it fails here, with the old file untouched.
+    if (size > 0) {
+        int err = 0;
+        do {
+            err = ::posix_fallocate(fd_, 0, size);
+        } while (err == EINTR);
+        if (err != 0) {
+            // A reservation that failed half-way may have lengthened the file (or, where the
+            // system writes zeros in its stead, filled it out): the old content ends where it
+            // ended.
+            struct stat now {};
+            if (::fstat(fd_, &now) == 0 && now.st_size > oldSize_ &&
+                ::ftruncate(fd_, oldSize_) != 0) {
+                // the file keeps its old content in front of what could not be taken back
+            }
+            throw PlatformError::fromErrno(err);
+        }
+    }
+    writeAll(fd_, inPlaceContent_.constData(), static_cast<size_t>(size));
+    if (::ftruncate(fd_, size) != 0)
+        throw PlatformError::fromErrno(errno);
+}
+
 void AtomicFileWriter::commit() {
     if (fd_ < 0)
         throw PlatformError::fromErrno(EBADF);
+    if (inPlace_) {
+        try {
+            writeInPlace();
+        } catch (...) {
+            discard();
+            throw;
+        }
+    }
     // Some file systems report a full disk only when the data reaches the disk or the file is
-    // closed; either failure keeps the old file.
+    // closed; either failure keeps the old file (written in place, the new content is there
+    // already). The rename comes only once the data is on the disk, so that a power cut leaves
+    // the old file or the new one, never an empty one.
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
         const int err = errno;
         discard();
@@ -172,13 +231,14 @@ void AtomicFileWriter::commit() {
         discard();
         throw PlatformError::fromErrno(err);
     }
-    if (temporary_.isEmpty())
-        return; // written in place
-    if (::rename(temporary_.constData(), target_.constData()) != 0) {
-        const int err = errno;
-        discard();
-        throw PlatformError::fromErrno(err);
+    if (!inPlace_) {
+        if (::rename(temporary_.constData(), target_.constData()) != 0) {
+            const int err = errno;
+            discard();
+            throw PlatformError::fromErrno(err);
+        }
+        temporary_.clear();
+        fsyncFolder(folderOf(target_));
     }
-    temporary_.clear();
-    fsyncFolder(folderOf(target_));
+    discard(); // ends the hold: the file is whole
 }

@@ -9,6 +9,7 @@ class DesktopServices {
     virtual ~DesktopServices() = default;
     // The pointer's position in screen pixels.
     virtual QPoint cursorPos() = 0;
-    // Ends the process at once: no handler runs any further.
+    // Ends the process at once: no handler runs any further. While a file is being written
+    // (TerminationHold), the process ends as soon as it is whole, and this returns meanwhile.
     virtual void exitProcess() = 0;
 };

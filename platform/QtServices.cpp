@@ -5,6 +5,7 @@
 
 #include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
+#include "platform/TerminationHold.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -132,7 +133,8 @@ QPoint QtDesktopServices::cursorPos() {
 }
 
 void QtDesktopServices::exitProcess() {
-    std::_Exit(0);
+    // A file being written is finished first, so that it is whole and leaves no temporary.
+    TerminationHold::exitWhenReleased(0);
 }
 
 QtServices::QtServices()

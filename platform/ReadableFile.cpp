@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -33,8 +34,9 @@ std::optional<FileVersion> fileVersionOf(const QString& path) {
 
 ReadableFile::ReadableFile(const QString& path) {
     const QByteArray native = openablePath(path);
-    // O_NONBLOCK keeps the open of a FIFO without a writer from waiting forever; it changes
-    // nothing for regular files, the only ones read further.
+    requireRegularFile(native);
+    // O_NONBLOCK keeps a FIFO swapped in after that look from holding the open for ever; it
+    // changes nothing for regular files, the only ones read further.
     do {
         fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd_ < 0 && errno == EINTR);

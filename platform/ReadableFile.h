@@ -24,8 +24,9 @@ std::optional<FileVersion> fileVersionOf(const QString& path);
 
 // A file opened for reading its bytes from start to end: the one way the program opens a file
 // it reads (searched files, list files). Only regular files open: a folder, a FIFO or a device
-// fails at once instead of blocking or never ending, and the open itself never waits for a FIFO's
-// writer. Every failure is a PlatformError; the descriptor is closed when the object goes.
+// fails at once, before anything opens it (requireRegularFile), so a FIFO's writer is never
+// released or harmed. Every failure is a PlatformError; the descriptor is closed when the object
+// goes.
 class ReadableFile {
   public:
     explicit ReadableFile(const QString& path);

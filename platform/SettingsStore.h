@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -8,7 +9,8 @@ class QSettings;
 
 // The per-user settings of the program: text values under "Quillmark", section "Vantorel".
 // Every write is synced at once, so ending the process loses nothing. An unreadable or corrupt
-// settings file reads as if the keys were absent.
+// settings file reads as if the keys were absent. Where a settings file is not a regular file
+// (a FIFO, a device, a folder), it is never opened: the values then last as long as the program.
 class SettingsStore {
   public:
     // The user's own store.
@@ -23,5 +25,6 @@ class SettingsStore {
     void WriteSetting(const QString& key, const QString& text);
 
   private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_; // none where its files may not be opened
+    QHash<QString, QString> unsaved_;
 };

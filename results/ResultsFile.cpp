@@ -1,9 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ResultsFile.h"
 
+#include "platform/DisplayText.h"
+#include "platform/PlatformError.h"
+
 namespace {
+
 constexpr qsizetype BufferLimit = 64 * 1024;
+
+bool holdsLineBreak(QStringView text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+PlatformError lineBreakIn(QStringView name) {
+    // The name goes into a box, whose own lines it must not seem to break.
+    return {PlatformError::BadFileName, PlatformError::describe(PlatformError::BadFileName) +
+                                            QStringLiteral(" (a line break in ") +
+                                            withControlPictures(name.toString()) +
+                                            QLatin1Char(')')};
+}
+
 } // namespace
+
+void ResultsFile::refuseLineBreaks(const ListItems& rows) {
+    const int count = rows.count();
+    for (int row = 1; row <= count; ++row)
+        if (holdsLineBreak(rows.text(row)))
+            throw lineBreakIn(rows.text(row));
+}
 
 ResultsFile::ResultsFile(const QString& path, CodePage codePage)
     : file_(path), codePage_(std::move(codePage)) {
@@ -13,6 +37,12 @@ ResultsFile::ResultsFile(const QString& path, CodePage codePage)
 void ResultsFile::writeLine(QStringView text) {
     if (failed_ || closed_)
         return;
+    if (holdsLineBreak(text)) { // a row that came in while the save yielded
+        failed_ = true;
+        buffer_.clear();
+        file_.discard();
+        throw lineBreakIn(text);
+    }
     // A result is a path: it goes back to its own bytes, also those that are no text.
     buffer_ += codePage_.encodeName(text);
     buffer_ += "\r\n";

@@ -3,6 +3,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/CodePage.h"
+#include "platform/ListItems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,9 @@
 // close(), and is a PlatformError either way, never a silent loss.
 //
 // After a failed write further lines are refused without another error and close() only gives
-// the file up, so one failure gives one report and the old file stays.
+// the file up, so one failure gives one report and the old file stays. A line that holds a line
+// break of its own (CR or LF) is such a failure: written, it would be two lines, and a list
+// loaded from the file would name files that were never results.
 class ResultsFile {
   public:
     // Fails with the platform's error when the file cannot be written.
@@ -23,6 +26,10 @@ class ResultsFile {
     void writeLine(QStringView text);
     // Writes what is buffered and puts the file in place.
     void close();
+
+    // Fails with "Bad file name or number" (52) naming the first row that holds a line break,
+    // which no results file can hold; checked before a save writes anything.
+    static void refuseLineBreaks(const ListItems& rows);
 
   private:
     void flushBuffer();

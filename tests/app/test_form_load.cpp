@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ApplicationTitle.h"
 #include "support/FormHarness.h"
+#include "support/WaitingWriter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 class TestFormLoad : public QObject {
     Q_OBJECT
@@ -214,6 +218,32 @@ class TestFormLoad : public QObject {
         QCOMPARE(h.fakes.boxes.shown[0].caption, QStringLiteral("Vantorel"));
         QCOMPARE(h.fakes.boxes.shown[0].icon, MsgIcon::None);
         QVERIFY(QString::fromLatin1(MakerContactPage).endsWith(QStringLiteral("/contact/")));
+    }
+
+    // Pictures beside the program that are FIFOs are never opened: their writers go on
+    // waiting for the reader they were meant for; the hand pointer is reported as no picture.
+    void picturesThatArePipesAreLeftAlone() {
+        FormHarness h;
+        QVERIFY(QDir().mkpath(h.fakes.programFolder()));
+        std::vector<std::unique_ptr<WaitingWriter>> writers;
+        for (const char* name : {"HAND-M.CUR", "drag.ico"}) {
+            const QString fifo = h.fakes.programFolder() + QLatin1Char('/') + name;
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            writers.push_back(std::make_unique<WaitingWriter>(fifo, "a record"));
+            QVERIFY(writers.back()->cameToWait());
+        }
+        Form1& f = h.load();
+        f.ListView1->items().append(QStringLiteral("/a"));
+        f.ListView1_ItemClick(1); // a click on an entry takes up the drag pointer
+        QCOMPARE(h.fakes.boxes.texts().size(), 1);
+        QVERIFY(h.fakes.boxes.texts()[0].startsWith(QStringLiteral(
+            "Invalid picture\r\nin Vantorel2021/08/31.Form1.Form_Load at line 108")));
+        for (const auto& writer : writers) {
+            QVERIFY2(writer->waitsForAReader(), writer->waitsIn().constData());
+            bool endedWell = false;
+            QCOMPARE(writer->readRecord(endedWell), QByteArray("a record"));
+            QVERIFY(endedWell);
+        }
     }
 
     void closingEndsTheProcessAtOnce() {

@@ -5,6 +5,7 @@
 #include "platform/DisplayText.h"
 #include "support/FormHarness.h"
 #include "support/ListTexts.h"
+#include "support/WaitingWriter.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,7 +156,8 @@ class TestDialogSources : public QObject {
 
     // Several list files load in the dialog's order; one that is gone gets the bad-name box, a
     // dangling link "File not found", one that cannot be read or is no ordinary file the error
-    // report, and the rest still load.
+    // report (a pipe without being opened: its writer still waits for its reader), and the rest
+    // still load.
     void severalListFilesEachWithItsOwnOutcome() {
         QTemporaryDir dir;
         QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0);
@@ -164,6 +166,8 @@ class TestDialogSources : public QObject {
         writeFile(dir, "second.txt", "/3\r\n");
         QVERIFY(::symlink("gone-target", qPrintable(dir.filePath("dangling.txt"))) == 0);
         QVERIFY(::mkfifo(qPrintable(dir.filePath("pipe.txt")), 0644) == 0);
+        WaitingWriter writer(dir.filePath("pipe.txt"), "/from/the/writer\r\n");
+        QVERIFY(writer.cameToWait());
         FormHarness h;
         Form1& f = h.load();
         h.fakes.dialogs.openAnswers.push_back(
@@ -187,6 +191,10 @@ class TestDialogSources : public QObject {
         QVERIFY2(boxes[4].startsWith("Permission denied\r\nin Vantorel2021/08/31.Form1."
                                      "PushButton8_Click at line 112\r\r"),
                  qPrintable(boxes[4]));
+        QVERIFY2(writer.waitsForAReader(), writer.waitsIn().constData());
+        bool endedWell = false;
+        QCOMPARE(writer.readRecord(endedWell), QByteArray("/from/the/writer\r\n"));
+        QVERIFY(endedWell);
     }
 
     void aNameTheDialogCannotHoldEndsInTheReport() {

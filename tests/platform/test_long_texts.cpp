@@ -39,6 +39,14 @@ class TestLongTexts : public QObject {
         QTest::newRow("one more") << full + "b" << full + Ellipsis;
         QTest::newRow("a pair across the cut") << full.left(DisplayLength - 1) + smiley + "b"
                                                << full.left(DisplayLength - 1) + Ellipsis;
+        QTest::newRow("a line as long as shown among others") << "first\n" + full + "\nlast"
+                                                              << "first\n" + full + "\nlast";
+        QTest::newRow("control characters as their symbols")
+            << QStringLiteral("/d/c\rd\te\x1b\x7f\x01.txt")
+            << QString::fromUtf16(u"/d/c\u240Dd\u2409e\u241B\u2421\u2401.txt");
+        QTest::newRow("a line feed ends a line, other controls show")
+            << QStringLiteral("c\rd.txt\n\tnext")
+            << QString::fromUtf16(u"c\u240Dd.txt\n\u2409next");
         QTest::newRow("lines each on their own")
             << "Are you sure you wish to overwrite " + full + " ?\nsecond\n\n"
             << "Are you sure you wish to overwrite " + full.left(DisplayLength - 35) + Ellipsis +
@@ -73,6 +81,23 @@ class TestLongTexts : public QObject {
         // What the view measures is what it shows: the column fits the beginning.
         const QAbstractItemView& view = l;
         QVERIFY(view.sizeHintForColumn(0) < DisplayLength * 100);
+    }
+
+    // The list and the bar show a name's control characters as symbols; its text stays as it is.
+    void controlCharactersShowAsSymbols() {
+        const QString name = QStringLiteral("/d/c\rd\ne.txt");
+        const QString seen = QString::fromUtf16(u"/d/c\u240Dd\u240Ae.txt");
+        ListView l;
+        l.items().addColumnHeader(QStringLiteral("Results"));
+        l.items().append(name);
+        l.items().flush();
+        QCOMPARE(l.items().index(0, 0).data().toString(), seen);
+        QCOMPARE(l.items().text(1), name);
+        ProgressBar bar;
+        bar.show();
+        bar.setBarText(QStringLiteral("Processing: ") + name);
+        QCOMPARE(bar.barText(), QStringLiteral("Processing: ") + name);
+        QTRY_COMPARE(bar.format(), QStringLiteral("Processing: ") + seen);
     }
 
     void progressBarShowsALongTextByItsBeginning() {

@@ -21,6 +21,10 @@ class TestClipboardCopy : public QObject {
         QTest::newRow("trailing spaces go, inner ones stay")
             << QStringList{QStringLiteral("/a b/c  "), QStringLiteral("  ")}
             << QStringLiteral("/a b/c\r\n\r\n");
+        // Shown as symbols in the lists, a name's control characters are copied as they are.
+        QTest::newRow("control characters stay")
+            << QStringList{QStringLiteral("/x/a\nb.txt"), QStringLiteral("/x/c\rd\te.txt")}
+            << QStringLiteral("/x/a\nb.txt\r\n/x/c\rd\te.txt\r\n");
         const QString huge = "/home/user/" + QString(25'000'000, QLatin1Char('n'));
         QTest::newRow("an absurdly long row among short ones")
             << QStringList{QStringLiteral("/a"), huge + "  ", QStringLiteral("/b ")}

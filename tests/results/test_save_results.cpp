@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SaveTarget.h"
 #include "filelist/OrdinaryUser.h"
+#include "platform/TerminationHold.h"
 #include "support/FormHarness.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -36,6 +39,28 @@ class FileSizeLimit {
   private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
+};
+
+// While this lives, a small file system of its own is mounted on the folder (where the system
+// lets this process mount one: root with the right to), so that it fills up as a disk does.
+class SmallFileSystem {
+  public:
+    SmallFileSystem(const QString& folder, int kilobytes) : folder_(QFile::encodeName(folder)) {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           options.constData()) == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
+    QByteArray folder_;
+    bool mounted_ = false;
 };
 
 QByteArray contentOf(const QString& path) {
@@ -85,7 +110,11 @@ class TestSaveResults : public QObject {
         const QString path = dir.filePath(QStringLiteral("results"));
         h.fakes.dialogs.saveAnswers.push_back(path);
         bool busyWhileWriting = rows.isEmpty();
-        h.fakes.loop.onYield = [&](int) { busyWhileWriting = f.pointer().busy(); };
+        bool signalsHeldWhileWriting = rows.isEmpty();
+        h.fakes.loop.onYield = [&](int) {
+            busyWhileWriting = f.pointer().busy();
+            signalsHeldWhileWriting = TerminationHold::inForce();
+        };
 
         f.PushButton2->click();
 
@@ -93,6 +122,8 @@ class TestSaveResults : public QObject {
         QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
         QCOMPARE(h.fakes.loop.yields, int(rows.size()));
         QVERIFY(busyWhileWriting);
+        QVERIFY(signalsHeldWhileWriting);
+        QVERIFY(!TerminationHold::inForce());
         QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         QVERIFY(h.fakes.boxes.shown.empty());
 
@@ -215,6 +246,121 @@ class TestSaveResults : public QObject {
         QCOMPARE(contentOf(path), QByteArray("the old list\r\n"));
         QCOMPARE(namesIn(dir.path()), QStringList({"results.txt"}));
         QCOMPARE(f.MousePointerValue(), PointerShape::Default);
+    }
+
+    // A disk that fills up during a long save is reported once, and the old file stays whole,
+    // whether the new file was to take its place or, in a folder that may not be written, to be
+    // written in place; no temporary file is left.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("smallFileSystem");
+        for (const bool inPlace : {false, true})
+            for (const bool small : {false, true})
+                QTest::addRow("%s, %s", inPlace ? "in place" : "beside it",
+                              small ? "small file system" : "file size limit")
+                    << inPlace << small;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, smallFileSystem);
+        FormHarness h;
+        Form1& f = h.load();
+        QStringList rows;
+        for (int k = 0; k < 2000; ++k)
+            rows << QStringLiteral("/home/user/results/row-%1-with-a-longer-name.txt").arg(k);
+        f.ListView2->items().appendBatch(rows);
+        SaveTarget target(inPlace);
+        std::optional<SmallFileSystem> disk;
+        if (smallFileSystem) {
+            disk.emplace(target.folder, 64); // less than the new content's 100 KB
+            if (!disk->mounted())
+                QSKIP("this process may not mount a file system");
+        }
+        const QByteArray old = "the old list\r\n";
+        target.put(old);
+        {
+            std::optional<FileSizeLimit> full;
+            if (!smallFileSystem)
+                full.emplace(16 * 1024);
+            target.save(h);
+        }
+
+        const QStringList reports = h.fakes.boxes.texts().filter(QStringLiteral("at line"));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports[0].startsWith(QStringLiteral("Disk full\r\n")), qPrintable(reports[0]));
+        QCOMPARE(contentOf(target.path), old);
+        QCOMPARE(target.names(), QStringList({"results.txt"}));
+        QCOMPARE(f.MousePointerValue(), PointerShape::Default);
+    }
+
+    // A row that holds a line break would be two lines in the file, and a list loaded from it
+    // would name another file: the save refuses it before writing anything, naming it as it is
+    // seen; once it is removed, the save goes through. The list keeps its text.
+    void rowWithALineBreakIsRefused_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("line feed")
+            << QStringLiteral("/x/a\nb.txt") << QString::fromUtf16(u"/x/a\u240Ab.txt");
+        QTest::newRow("carriage return")
+            << QStringLiteral("/x/c\rd.txt") << QString::fromUtf16(u"/x/c\u240Dd.txt");
+    }
+    void rowWithALineBreakIsRefused() {
+        QFETCH(QString, row);
+        QFETCH(QString, named);
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->items().appendBatch({QStringLiteral("/first"), row,
+                                          QStringLiteral("/y/e\nf.txt"), QStringLiteral("/last")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.txt"));
+        writeFile(path, "the old list\r\n");
+        h.fakes.dialogs.saveAnswers = {path, path};
+        h.fakes.boxes.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+
+        f.PushButton2->click();
+
+        const QStringList reports = h.fakes.boxes.texts().filter(QStringLiteral("at line"));
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].section(QStringLiteral("\r\n"), 0, 0),
+                 QStringLiteral("Bad file name or number (a line break in ") + named + ")");
+        QVERIFY(reports[0].contains(
+            QStringLiteral("in Vantorel2021/08/31.Form1.PushButton2_Click at line 130")));
+        QCOMPARE(h.fakes.loop.yields, 0);
+        QCOMPARE(contentOf(path), QByteArray("the old list\r\n"));
+        QCOMPARE(namesIn(dir.path()), QStringList({"results.txt"}));
+        QCOMPARE(f.ListView2->items().text(2), row);
+
+        f.ListView2->items().removeBatch({2, 3});
+        f.PushButton2->click();
+        QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")).size(), 1);
+        QCOMPARE(contentOf(path), QByteArray("/first\r\n/last\r\n"));
+    }
+
+    // A row with a line break that comes in while the save yields ends the save with the old
+    // file whole.
+    void lineBreakArrivingDuringTheSaveKeepsTheOldFile() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.ListView2->items().appendBatch(
+            {QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.txt"));
+        writeFile(path, "the old list\r\n");
+        h.fakes.dialogs.saveAnswers.push_back(path);
+        h.fakes.boxes.answers.push_back(MsgAnswer::Yes);
+        h.fakes.loop.onYield = [&](int n) {
+            if (n == 2)
+                f.ListView2->items().setText(3, QStringLiteral("/c\nd"));
+        };
+
+        f.PushButton2->click();
+
+        const QStringList reports = h.fakes.boxes.texts().filter(QStringLiteral("at line"));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].startsWith(QStringLiteral("Bad file name or number (")));
+        QVERIFY(reports[0].contains(QStringLiteral("at line 136")));
+        QCOMPARE(contentOf(path), QByteArray("the old list\r\n"));
+        QCOMPARE(namesIn(dir.path()), QStringList({"results.txt"}));
     }
 
     // What the target is stays what it was: its permission bits, a link that stays a link to

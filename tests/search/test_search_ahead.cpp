@@ -6,6 +6,7 @@
 #include "RecordingWindow.h"
 #include "SearchFixture.h"
 #include "support/ListTexts.h"
+#include "support/WaitingWriter.h"
 
 #include <QDir>
 #include <QTest>
@@ -244,6 +245,33 @@ class TestSearchAhead : public QObject {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         QVERIFY(bytesReadByThisProcess() - settled < 4096);
         QCOMPARE(itemTexts(r.results), QStringList{list[0]});
+    }
+
+    // A FIFO whose writer waits for a reader is reported as a pipe and never opened, by the run
+    // or by a worker: the writer still waits afterwards and delivers its record to a later reader.
+    void aPipeWithAWaitingWriterIsLeftAlone_data() {
+        QTest::addColumn<int>("judges");
+        QTest::newRow("the run alone") << 0;
+        QTest::newRow("with workers ahead") << 3;
+    }
+    void aPipeWithAWaitingWriterIsLeftAlone() {
+        QFETCH(int, judges);
+        FileFixture own;
+        const QString fifo = own.fifo(QStringLiteral("records"));
+        WaitingWriter writer(fifo, "important-record\n");
+        QVERIFY(writer.cameToWait());
+        QStringList list = paths;
+        list.insert(5, fifo);
+        list.insert(200, fifo);
+        Run r(smallLimits(judges), list);
+        r.search(QStringLiteral("needle"), true);
+
+        const QString pipe = QStringLiteral("here Path/File access error (a pipe, not a file)@130");
+        QCOMPARE(r.report.shown.count(pipe), 3); // the tree's own pipe and this one twice
+        QVERIFY2(writer.waitsForAReader(), writer.waitsIn().constData());
+        bool endedWell = false;
+        QCOMPARE(writer.readRecord(endedWell), QByteArray("important-record\n"));
+        QVERIFY(endedWell);
     }
 
   private:

@@ -109,13 +109,29 @@ answer_message_box() {
     wait_window_gone "$box"
 }
 
+# A click as a hand makes it: press, hold for a moment, release.
+hold_click() {
+    xdotool mousedown 1
+    sleep 0.12
+    xdotool mouseup 1
+}
+
+# A key as a hand presses it, at whatever has the keyboard focus.
+hold_key() {
+    xdotool keydown --clearmodifiers "$1"
+    sleep 0.12
+    xdotool keyup --clearmodifiers "$1"
+    wait_idle
+}
+
 # Clicks the centre of a control given by its layout rectangle in twips (left top width height),
 # relative to the window's client area.
 click_twips() {
     local left=$1 top=$2 width=$3 height=$4
     local x=$(( WIN_X + (left * 2 + width) / 30 ))
     local y=$(( WIN_Y + (top * 2 + height) / 30 ))
-    xdotool mousemove --sync "$x" "$y" click 1
+    xdotool mousemove --sync "$x" "$y"
+    hold_click
     wait_idle
 }
 
@@ -123,6 +139,8 @@ click_twips() {
 click_add_files()       { click_twips 120 2020 3840 405; }
 click_add_folder()      { click_twips 4080 2020 3840 405; }
 click_load_list()       { click_twips 120 2530 3840 405; }
+click_clear_list()      { click_twips 4080 2530 3840 405; }
+click_help()            { click_twips 120 3040 3840 405; }
 click_load_samples()    { click_twips 4080 3040 3840 405; }
 click_phrase_box()      { click_twips $((120 + 240)) $((4035 + 300)) 7320 780; }
 click_match_case()      { click_twips $((120 + 240)) $((5370 + 300)) 1335 255; }

@@ -65,9 +65,12 @@ QFont buttonFont() {
     return f;
 }
 
-void setBackground(QWidget* w, const QColor& colour) {
+// A control given a background of its own gets the text colour that goes with it: the desktop's
+// palette may be dark, and its text colour would then stand on our light background.
+void setBackground(QWidget* w, const QColor& colour, const QColor& text) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::WindowText, text);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -95,7 +98,7 @@ Form1::~Form1() = default;
 void Form1::buildLayout() {
     setFixedSize(px(kClientWidth), px(kClientHeight));
     setFont(windowFont());
-    setBackground(this, Qt::white);
+    setBackground(this, Qt::white, Qt::black);
     setMouseTracking(true);
 
     auto button = [this](const char* caption, int left, int top, int width) {
@@ -237,10 +240,11 @@ void Form1::applySkin() {
     if (!skin.exists() || !skin.isFile() || skin.isHidden())
         return;
     const QColor buttonFace = palette().color(QPalette::Button);
-    setBackground(this, buttonFace);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    setBackground(this, buttonFace, buttonText);
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
                        static_cast<QWidget*>(Check4)})
-        setBackground(w, buttonFace);
+        setBackground(w, buttonFace, buttonText);
     SkinFramework1.LoadSkin(skin.filePath(), QString());
     SkinFramework1.applyOptions |= 1;
     SkinFramework1.options[5] = true;

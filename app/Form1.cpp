@@ -107,14 +107,17 @@ void Form1::buildLayout() {
         place(b, left, top, width, 405);
         return b;
     };
-    auto list = [this](const char* tip, int top) {
+    // A screen reader names each list by what it holds and reads its tip as its description.
+    auto list = [this](const char* name, const char* tip, int top) {
         auto* l = new ListView(this);
         l->setToolTip(QString::fromLatin1(tip));
+        l->setAccessibleName(QString::fromLatin1(name));
+        l->setAccessibleDescription(l->toolTip());
         place(l, 120, top, 7800, 1815);
         return l;
     };
 
-    ListView1 = list(kInputListTip, 120);
+    ListView1 = list("Files to search", kInputListTip, 120);
     ListView1->setAcceptsDrops(true);
     PushButton7 = button("Add Files To Search", 120, 2020, 3840);
     PushButton3 = button("Add All Files In Folder", 4080, 2020, 3840);
@@ -128,6 +131,8 @@ void Form1::buildLayout() {
     Frame1 = new QGroupBox(QStringLiteral("Vantorel"), this);
     place(Frame1, 120, 4035, 7800, 1245);
     Text1 = new TextBox(Frame1);
+    // Unnamed, a screen reader would name the box after its frame's caption, the program's name.
+    Text1->setAccessibleName(QStringLiteral("Phrase"));
     place(Text1, 240, 300, 7320, 780);
     Text1->setTabChangesFocus(true);
 
@@ -138,7 +143,7 @@ void Form1::buildLayout() {
     Check4->setChecked(true);
 
     PushButton1 = button("Start Searching", 120, 6190, 7800);
-    ListView2 = list(kResultsListTip, 6705);
+    ListView2 = list("Files without the phrase", kResultsListTip, 6705);
     PushButton2 = button("Save Results As Text File", 120, 8610, 3840);
     PushButton4 = button("Copy Results To Clipboard", 4080, 8610, 3840);
     PushButton17 = button("Remove Results Containing X", 120, 9120, 3840);
@@ -146,6 +151,7 @@ void Form1::buildLayout() {
     PushButton6 = button("Clear Results", 120, 9630, 7800);
 
     ProgressBar1 = new ProgressBar(this);
+    ProgressBar1->setAccessibleName(QStringLiteral("Search progress"));
     place(ProgressBar1, 120, 10140, 7800, 405);
     ProgressBar1->setBarText(QStringLiteral("Progress Bar"));
 
@@ -177,6 +183,7 @@ void Form1::connectEvents() {
 
     connect(ListView1, &ListView::ItemClick, this, &Form1::ListView1_ItemClick);
     connect(ListView1, &ListView::DblClick, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &ListView::KeyDown, this, &Form1::ListView1_KeyDown);
     connect(ListView1, &ListView::MouseDown, this, &Form1::ListView1_MouseDown);
     connect(ListView1, &ListView::MouseUp, this, &Form1::ListView1_MouseUp);
     connect(ListView1, &ListView::MouseMove, this, &Form1::ListView1_MouseMove);

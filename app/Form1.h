@@ -93,6 +93,7 @@ class Form1 : public QWidget, private SearchWindow {
 
     void ListView1_ItemClick(int position);
     void ListView1_DblClick();
+    void ListView1_KeyDown(int keyCode, int shift);
     void ListView1_MouseDown(int button, int shift, double x, double y);
     void ListView1_MouseUp(int button, int shift, double x, double y);
     void ListView1_MouseMove(int button, int shift, double x, double y);

@@ -3,6 +3,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/SampleFiles.h"
+#include "app/WindowPlacement.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/Twips.h"
@@ -219,11 +220,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::showCentered() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(placedOnScreen(frameGeometry(), screen->availableGeometry()).topLeft());
     show();
 }
 

@@ -32,7 +32,8 @@ class Form1 : public QWidget, private SearchWindow {
 
     // Start-up: runs once before the window is first shown.
     void Form_Load();
-    // Shows the window centred on the screen.
+    // Shows the window centred on the screen, or at the top left of the screen's free area where
+    // it does not fit.
     void showCentered();
 
     // Controls, under their layout names.

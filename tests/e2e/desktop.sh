@@ -24,11 +24,11 @@ fail() {
     exit 1
 }
 
-# A virtual display of our own unless one is given.
+# A virtual display of our own unless one is given; E2E_SCREEN sets its size (WxHxDEPTH).
 start_display() {
     if [ -n "${E2E_DISPLAY:-}" ]; then export DISPLAY=$E2E_DISPLAY; return; fi
     exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
     [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"

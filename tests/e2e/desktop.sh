@@ -86,29 +86,6 @@ wait_window_gone() {
 
 wait_idle() { sleep "${E2E_SETTLE:-0.4}"; }
 
-# Presses a key in a window (a message box or dialog), then lets the program settle.
-# Without a window manager the program sets the focus itself; XTEST keys then reach the window
-# that has it, as a real keyboard's would.
-focus_window() {
-    xdotool windowfocus "$1" 2>/dev/null || true
-    sleep 0.3
-}
-
-press_in() {
-    local window=$1 key=$2
-    focus_window "$window"
-    xdotool key --clearmodifiers "$key"
-    wait_idle
-}
-
-# Answers the next message box with a key; the caption is "Vantorel" unless given.
-answer_message_box() {
-    local box
-    box=$(wait_message_box "${2:-Vantorel}")
-    press_in "$box" "$1"
-    wait_window_gone "$box"
-}
-
 # A click as a hand makes it: press, hold for a moment, release.
 hold_click() {
     xdotool mousedown 1
@@ -122,6 +99,28 @@ hold_key() {
     sleep 0.12
     xdotool keyup --clearmodifiers "$1"
     wait_idle
+}
+
+# Presses a key in a window (a message box or dialog), then lets the program settle.
+# Without a window manager the program sets the focus itself; XTEST keys then reach the window
+# that has it, as a real keyboard's would.
+focus_window() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.3
+}
+
+press_in() {
+    local window=$1 key=$2
+    focus_window "$window"
+    hold_key "$key"
+}
+
+# Answers the next message box with a key; the caption is "Vantorel" unless given.
+answer_message_box() {
+    local box
+    box=$(wait_message_box "${2:-Vantorel}")
+    press_in "$box" "$1"
+    wait_window_gone "$box"
 }
 
 # Clicks the centre of a control given by its layout rectangle in twips (left top width height),

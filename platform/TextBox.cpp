@@ -173,6 +173,8 @@ void TextBox::wrapAtCuts(int from, int to) {
                 cursor.setPosition(lineStart + wrapped[k]);
                 cursor.insertBlock(continuing, cursor.charFormat());
             }
+            // The lines after this one moved by the cuts it gained or lost.
+            to += static_cast<int>(wrapped.size()) - static_cast<int>(cuts.size());
         }
         block = document()->findBlock(lineStart).next();
         while (continuesLine(block))

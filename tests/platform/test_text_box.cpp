@@ -217,6 +217,9 @@ class TestTextBox : public QObject {
         QTest::addColumn<QString>("text");
         QTest::newRow("words") << "" << letters(5 * Piece + 17);
         QTest::newRow("no space at all") << "" << QString(3 * Piece + 5, QLatin1Char('x'));
+        // Cut where it wraps, the first line needs one piece more than it was pasted in.
+        QTest::newRow("a line that gains a piece, then another")
+            << "" << QString(3 * Piece - 1, QLatin1Char('y')) + "\n" + letters(2 * Piece + 3);
         QTest::newRow("after typed text, two long lines")
             << "typed " << letters(2 * Piece) + "\n" + QString(2 * Piece, QChar(0x00A0));
     }

@@ -5,6 +5,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/PictureFile.h"
 #include "app/SampleFiles.h"
+#include "app/WindowPlacement.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/Twips.h"
@@ -61,9 +62,12 @@ QFont buttonFont() {
     return f;
 }
 
-void setBackground(QWidget* w, const QColor& colour) {
+// A control given a background of its own gets the text colour that goes with it: the desktop's
+// palette may be dark, and its text colour would then stand on our light background.
+void setBackground(QWidget* w, const QColor& colour, const QColor& text) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::WindowText, text);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -91,7 +95,7 @@ Form1::~Form1() = default;
 void Form1::buildLayout() {
     setFixedSize(px(kClientWidth), px(kClientHeight));
     setFont(windowFont());
-    setBackground(this, Qt::white);
+    setBackground(this, Qt::white, Qt::black);
     setMouseTracking(true);
 
     auto button = [this](const char* caption, int left, int top, int width) {
@@ -100,14 +104,17 @@ void Form1::buildLayout() {
         place(b, left, top, width, 405);
         return b;
     };
-    auto list = [this](const char* tip, int top) {
+    // A screen reader names each list by what it holds and reads its tip as its description.
+    auto list = [this](const char* name, const char* tip, int top) {
         auto* l = new ListView(this);
         l->setToolTip(QString::fromLatin1(tip));
+        l->setAccessibleName(QString::fromLatin1(name));
+        l->setAccessibleDescription(l->toolTip());
         place(l, 120, top, 7800, 1815);
         return l;
     };
 
-    ListView1 = list(kInputListTip, 120);
+    ListView1 = list("Files to search", kInputListTip, 120);
     ListView1->setAcceptsDrops(true);
     PushButton7 = button("Add Files To Search", 120, 2020, 3840);
     PushButton3 = button("Add All Files In Folder", 4080, 2020, 3840);
@@ -121,6 +128,8 @@ void Form1::buildLayout() {
     Frame1 = new QGroupBox(QStringLiteral("Vantorel"), this);
     place(Frame1, 120, 4035, 7800, 1245);
     Text1 = new TextBox(Frame1);
+    // Unnamed, a screen reader would name the box after its frame's caption, the program's name.
+    Text1->setAccessibleName(QStringLiteral("Phrase"));
     place(Text1, 240, 300, 7320, 780);
     Text1->setTabChangesFocus(true);
 
@@ -131,7 +140,7 @@ void Form1::buildLayout() {
     Check4->setChecked(true);
 
     PushButton1 = button("Start Searching", 120, 6190, 7800);
-    ListView2 = list(kResultsListTip, 6705);
+    ListView2 = list("Files without the phrase", kResultsListTip, 6705);
     PushButton2 = button("Save Results As Text File", 120, 8610, 3840);
     PushButton4 = button("Copy Results To Clipboard", 4080, 8610, 3840);
     PushButton17 = button("Remove Results Containing X", 120, 9120, 3840);
@@ -139,6 +148,7 @@ void Form1::buildLayout() {
     PushButton6 = button("Clear Results", 120, 9630, 7800);
 
     ProgressBar1 = new ProgressBar(this);
+    ProgressBar1->setAccessibleName(QStringLiteral("Search progress"));
     place(ProgressBar1, 120, 10140, 7800, 405);
     ProgressBar1->setBarText(QStringLiteral("Progress Bar"));
 
@@ -170,6 +180,7 @@ void Form1::connectEvents() {
 
     connect(ListView1, &ListView::ItemClick, this, &Form1::ListView1_ItemClick);
     connect(ListView1, &ListView::DblClick, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &ListView::KeyDown, this, &Form1::ListView1_KeyDown);
     connect(ListView1, &ListView::MouseDown, this, &Form1::ListView1_MouseDown);
     connect(ListView1, &ListView::MouseUp, this, &Form1::ListView1_MouseUp);
     connect(ListView1, &ListView::MouseMove, this, &Form1::ListView1_MouseMove);
@@ -205,11 +216,8 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::showCentered() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(placedOnScreen(frameGeometry(), screen->availableGeometry()).topLeft());
     show();
 }
 
@@ -233,10 +241,11 @@ void Form1::applySkin() {
     if (!skin.exists() || !skin.isFile() || skin.isHidden())
         return;
     const QColor buttonFace = palette().color(QPalette::Button);
-    setBackground(this, buttonFace);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    setBackground(this, buttonFace, buttonText);
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame2),
                        static_cast<QWidget*>(Check4)})
-        setBackground(w, buttonFace);
+        setBackground(w, buttonFace, buttonText);
     SkinFramework1.LoadSkin(skin.filePath(), QString());
     SkinFramework1.applyOptions |= 1;
     SkinFramework1.options[5] = true;

@@ -32,7 +32,8 @@ class Form1 : public QWidget, private SearchWindow {
 
     // Start-up: runs once before the window is first shown.
     void Form_Load();
-    // Shows the window centred on the screen.
+    // Shows the window centred on the screen, or at the top left of the screen's free area where
+    // it does not fit.
     void showCentered();
 
     // Controls, under their layout names.
@@ -93,6 +94,7 @@ class Form1 : public QWidget, private SearchWindow {
 
     void ListView1_ItemClick(int position);
     void ListView1_DblClick();
+    void ListView1_KeyDown(int keyCode, int shift);
     void ListView1_MouseDown(int button, int shift, double x, double y);
     void ListView1_MouseUp(int button, int shift, double x, double y);
     void ListView1_MouseMove(int button, int shift, double x, double y);

@@ -125,6 +125,12 @@ void Form1::ListView1_DblClick() {
     RemoveSelectedEntry(ListView1->items(), ListView1->selectedItem());
 }
 
+// Delete removes the selected entry as a double-click does, under the same rules.
+void Form1::ListView1_KeyDown(int keyCode, int /*shift*/) {
+    if (keyCode == DeleteKeyCode)
+        ListView1_DblClick();
+}
+
 void Form1::ListView1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
     DragActive = true;
 }

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -39,6 +42,15 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
+void centreOnScreen(QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = box.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    box.move(frame.topLeft());
+}
+
 bool isMouse(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
            type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
@@ -69,7 +81,7 @@ BoxModality::Box::~Box() {
     if (--modality_.boxesUp_ > 0)
         return;
     QCoreApplication::instance()->removeEventFilter(&modality_);
-    modality_.pressedThrough_ = nullptr;
+    modality_.releasePressed();
     // Without a window manager nothing hands the keyboard back to the window once the box that
     // had it is gone.
     QWidget* owner = modality_.owner_;
@@ -100,6 +112,10 @@ int BoxModality::exec(QDialog& dialog) {
     // Not Qt's modality: it would hold back the main window's close request too.
     dialog.setWindowModality(Qt::NonModal);
     dialog.show();
+    // Qt centres a box over its parent; before the main window is first shown (a report of the
+    // start-up) that stands nowhere yet, and the box would go to the screen's edge.
+    if (!owner_ || !owner_->isVisible())
+        centreOnScreen(dialog);
     dialog.raise();
     dialog.activateWindow();
     if (!answered)
@@ -109,30 +125,56 @@ int BoxModality::exec(QDialog& dialog) {
 }
 
 bool BoxModality::eventFilter(QObject* watched, QEvent* event) {
-    if (!owner_ || !watched->isWidgetType())
+    if (!owner_)
         return false;
-    auto& target = static_cast<QWidget&>(*watched);
-    if (event->type() == QEvent::WindowActivate && &target == owner_.data()) {
+    if (event->type() == QEvent::WindowActivate && watched == owner_.data()) {
         keepFocusInBox();
         return false;
     }
+    if (!holdsBack(*watched, *event))
+        return false;
+    if (isMouse(event->type()) && watched->isWindowType())
+        clickThrough(static_cast<const QMouseEvent&>(*event));
     // A drag held back stays unaccepted, so the drop is refused and its source keeps its data.
-    return isUserInput(event->type()) && target.window() == owner_ && !letsThrough(target, *event);
+    return true;
 }
 
-bool BoxModality::letsThrough(QWidget& target, const QEvent& event) {
-    const QEvent::Type type = event.type();
-    if (!isMouse(type))
+bool BoxModality::holdsBack(QObject& watched, const QEvent& event) const {
+    if (!isUserInput(event.type()))
         return false;
-    if (type == QEvent::MouseButtonRelease && pressedThrough_ == &target) {
-        pressedThrough_ = nullptr;
-        return true;
+    // The window's own input, before Qt delivers it to a control, and whatever is sent to one
+    // of its controls directly (shortcuts, tool tips).
+    if (watched.isWindowType())
+        return &watched == owner_->windowHandle();
+    return watched.isWidgetType() && static_cast<QWidget&>(watched).window() == owner_.data();
+}
+
+void BoxModality::clickThrough(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton)
+        return;
+    const QPoint at = event.position().toPoint();
+    auto on = [&](const QAbstractButton& button) {
+        return button.isVisible() && button.isEnabled() &&
+               button.rect().contains(button.mapFrom(owner_.data(), at));
+    };
+    if (event.type() == QEvent::MouseButtonPress) {
+        QAbstractButton* control = clickThrough_ ? clickThrough_->control : nullptr;
+        if (!pressedThrough_ && control && on(*control) && clickThrough_->takesClicks()) {
+            pressedThrough_ = control;
+            control->setDown(true);
+        }
+    } else if (event.type() == QEvent::MouseButtonRelease && pressedThrough_) {
+        const QPointer<QAbstractButton> pressed = pressedThrough_;
+        releasePressed();
+        if (on(*pressed))
+            pressed->click();
     }
-    if (!clickThrough_ || clickThrough_->control != &target || !clickThrough_->takesClicks())
-        return false;
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-        pressedThrough_ = &target;
-    return true;
+}
+
+void BoxModality::releasePressed() {
+    if (pressedThrough_)
+        pressedThrough_->setDown(false);
+    pressedThrough_ = nullptr;
 }
 
 void BoxModality::keepFocusInBox() {

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class QDialog;
+class QMouseEvent;
 
-// A control of the main window that takes clicks while a box is up, each time takesClicks()
-// holds at the click.
+// A button of the main window that takes clicks while a box is up, each time takesClicks()
+// holds at the press.
 struct ClickThrough {
-    QWidget* control = nullptr;
+    QAbstractButton* control = nullptr;
     std::function<bool()> takesClicks;
 };
 
@@ -20,8 +22,12 @@ struct ClickThrough {
 // through, so a flood of reports would trap the user. Instead every box is a non-modal
 // transient window of the main window with a local event loop, and while one is up an
 // application event filter keeps the user's input away from the main window: all of it but the
-// close request, and the clicks a ClickThrough lets reach one control. The keyboard focus stays
-// in the box, so Enter and Escape answer it.
+// close request. It holds the input back where the window receives it, before Qt hands it to a
+// control, because Qt moves the keyboard focus to a pressed control before any filter of the
+// control sees the press: a click held back leaves no trace (focus, caret, pressed look). A
+// ClickThrough's button is clicked by the modality itself when a press and a release land on
+// it, however long the button is held. The keyboard focus stays in the box, so Enter and Escape
+// answer it.
 class BoxModality : public QObject {
     Q_OBJECT
   public:
@@ -74,7 +80,9 @@ class BoxModality : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool letsThrough(QWidget& target, const QEvent& event);
+    bool holdsBack(QObject& watched, const QEvent& event) const;
+    void clickThrough(const QMouseEvent& event);
+    void releasePressed();
     void keepFocusInBox();
 
     QPointer<QWidget> owner_;
@@ -82,6 +90,6 @@ class BoxModality : public QObject {
     int boxesUp_ = 0;
     QPointer<QDialog> topDialog_;
     const ClickThrough* clickThrough_ = nullptr;
-    // The control a press was let through to: its release follows it whatever happens between.
-    QPointer<QWidget> pressedThrough_;
+    // The button pressed through a box: a release on it clicks it, whatever happens between.
+    QPointer<QAbstractButton> pressedThrough_;
 };

@@ -65,4 +65,6 @@ void ProgressBar::showNow() {
     // the new text too, where the other order paints the bar a second time for the text.
     setFormat(format);
     QProgressBar::setValue(value_);
+    // A screen reader reads the value as a percentage; the text tells what it is about.
+    setAccessibleDescription(displayPrefix(text_));
 }

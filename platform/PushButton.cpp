@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PushButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+
+bool isEnter(const QKeyEvent& e) {
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// The same key event as if it were Space: the button goes down at the press and is clicked at
+// the release, a held key repeats nothing.
+QKeyEvent asSpace(const QKeyEvent& e) {
+    return QKeyEvent(e.type(), Qt::Key_Space, e.modifiers(), QStringLiteral(" "), e.isAutoRepeat(),
+                     static_cast<quint16>(e.count()));
+}
+
+} // namespace
 
 PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setMouseTracking(true);
@@ -12,4 +28,24 @@ void PushButton::mouseMoveEvent(QMouseEvent* e) {
     // The movement is the button's: the window behind it must not see it too.
     e->accept();
     Q_EMIT MouseMove();
+}
+
+void PushButton::keyPressEvent(QKeyEvent* e) {
+    if (!isEnter(*e)) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent space = asSpace(*e);
+    QPushButton::keyPressEvent(&space);
+    e->setAccepted(space.isAccepted());
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent* e) {
+    if (!isEnter(*e)) {
+        QPushButton::keyReleaseEvent(e);
+        return;
+    }
+    QKeyEvent space = asSpace(*e);
+    QPushButton::keyReleaseEvent(&space);
+    e->setAccepted(space.isAccepted());
 }

@@ -3,7 +3,8 @@
 
 #include <QPushButton>
 
-// A push button with a caption that can be read and written, a click and mouse movement.
+// A push button with a caption that can be read and written, a click and mouse movement. Enter
+// and keypad Enter press it as Space does, in any window, not only in a dialog.
 class PushButton : public QPushButton {
     Q_OBJECT
   public:
@@ -16,4 +17,6 @@ class PushButton : public QPushButton {
 
   protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 };

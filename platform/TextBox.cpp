@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 namespace {
 
@@ -100,17 +103,21 @@ QString TextBox::withoutCuts(const QString& plain, int from) const {
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const {
+    // The selection's text exactly as the box holds it: Qt's own copy turns a no-break space into
+    // a plain space, and would give a line break at every cut. Rich text, as any box gives it,
+    // only where no cut would show in it.
     const QTextCursor selection = textCursor();
     const int start = selection.selectionStart();
     const int end = selection.selectionEnd();
+    const QTextDocumentFragment fragment = selection.selection();
+    auto* data = new QMimeData;
+    data->setText(withoutCuts(plainText(fragment.toRawText()), start));
     bool holdsCut = false;
     for (QTextBlock block = document()->findBlock(start).next();
          !holdsCut && block.isValid() && block.position() - 1 < end; block = block.next())
         holdsCut = continuesLine(block);
     if (!holdsCut)
-        return QPlainTextEdit::createMimeDataFromSelection();
-    auto* data = new QMimeData;
-    data->setText(withoutCuts(plainText(selection.selection().toRawText()), start));
+        data->setHtml(fragment.toHtml());
     return data;
 }
 
@@ -127,8 +134,76 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    const int from = start.block().position();
     insertInPieces(text, cuts);
+    wrapAtCuts(from, textCursor().position());
     ensureCursorVisible();
+}
+
+void TextBox::wrapAtCuts(int from, int to) {
+    // The box's width is settled first: the text that needed the cuts also needs the scroll bar,
+    // which Qt shows only once it gets round to it, and that narrows every line.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    const QTextBlock first = document()->findBlock(from);
+    document()->documentLayout()->blockBoundingRect(first);
+    if (!first.layout() || first.layout()->lineCount() == 0)
+        return;
+    const qreal width = first.layout()->lineAt(0).width();
+
+    QTextCursor cursor(document());
+    cursor.joinPreviousEditBlock();
+    for (QTextBlock block = first; block.isValid() && block.position() <= to;) {
+        const int lineStart = block.position();
+        QString line = block.text();
+        std::vector<int> cuts; // in the line
+        QTextBlockFormat continuing;
+        for (QTextBlock piece = block.next(); continuesLine(piece); piece = piece.next()) {
+            continuing = piece.blockFormat();
+            cuts.push_back(static_cast<int>(line.size()));
+            line += piece.text();
+        }
+        const std::vector<int> wrapped = cuts.empty() ? cuts : wrapCuts(line, width);
+        if (wrapped != cuts) {
+            for (size_t k = cuts.size(); k-- > 0;) {
+                cursor.setPosition(lineStart + cuts[k] + static_cast<int>(k));
+                cursor.deleteChar();
+            }
+            for (size_t k = wrapped.size(); k-- > 0;) {
+                cursor.setPosition(lineStart + wrapped[k]);
+                cursor.insertBlock(continuing, cursor.charFormat());
+            }
+            // The lines after this one moved by the cuts it gained or lost.
+            to += static_cast<int>(wrapped.size()) - static_cast<int>(cuts.size());
+        }
+        block = document()->findBlock(lineStart).next();
+        while (continuesLine(block))
+            block = block.next();
+    }
+    cursor.endEditBlock();
+}
+
+std::vector<int> TextBox::wrapCuts(const QString& line, qreal width) const {
+    // Each piece is at most a piece long and ends where the last line the box wraps it into
+    // begins: the lines before that one end where the wrapping of the whole line ends them.
+    std::vector<int> cuts;
+    int start = 0;
+    while (line.size() - start > PieceLength) {
+        QTextLayout lines(line.mid(start, PieceLength), document()->defaultFont());
+        lines.setTextOption(document()->defaultTextOption());
+        lines.beginLayout();
+        for (QTextLine l = lines.createLine(); l.isValid(); l = lines.createLine())
+            l.setLineWidth(width);
+        lines.endLayout();
+        int length = PieceLength;
+        if (lines.lineCount() >= 2)
+            length = lines.lineAt(lines.lineCount() - 1).textStart();
+        else if (line[start + length].isLowSurrogate())
+            --length;
+        start += length;
+        cuts.push_back(start);
+    }
+    return cuts;
 }
 
 void TextBox::insertInPieces(const QString& text, const std::vector<qsizetype>& cuts) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ApplicationTitle.h"
+#include "app/WindowPlacement.h"
 #include "support/FormHarness.h"
 #include "support/WaitingWriter.h"
 
@@ -244,6 +245,38 @@ class TestFormLoad : public QObject {
             QCOMPARE(writer->readRecord(endedWell), QByteArray("a record"));
             QVERIFY(endedWell);
         }
+    }
+
+    // Centred on the screen's free area; where the window is taller or wider than that area (a
+    // laptop's screen with a panel, or a large scale), its title bar stays on the screen.
+    void placeOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits") << QRect(0, 0, 1280, 1024) << QPoint(370, 142);
+        QTest::newRow("fits, beside a panel") << QRect(64, 0, 1216, 1024) << QPoint(402, 142);
+        QTest::newRow("too low for it, under a panel")
+            << QRect(0, 27, 1366, 700) << QPoint(413, 27);
+        QTest::newRow("too low, at a scale of 2") << QRect(0, 0, 640, 512) << QPoint(50, 0);
+        QTest::newRow("too narrow and too low") << QRect(10, 20, 400, 300) << QPoint(10, 20);
+        QTest::newRow("second screen to the left") << QRect(-1024, 0, 1024, 600) << QPoint(-781, 0);
+    }
+    void placeOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(placedOnScreen(QRect(QPoint(5, 5), QSize(540, 740)), available).topLeft(),
+                 topLeft);
+    }
+
+    void theWindowIsShownCentred() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.showCentered();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QRect available = f.screen()->availableGeometry();
+        QVERIFY(available.height() > f.frameGeometry().height()); // Qt's offscreen screen
+        // Before the window is first shown its frame is not known; it is off by that much.
+        const int frame = f.frameGeometry().width() - f.width();
+        QVERIFY((f.frameGeometry().center() - available.center()).manhattanLength() <= frame + 2);
     }
 
     void closingEndsTheProcessAtOnce() {

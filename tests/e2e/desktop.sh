@@ -24,11 +24,11 @@ fail() {
     exit 1
 }
 
-# A virtual display of our own unless one is given.
+# A virtual display of our own unless one is given; E2E_SCREEN sets its size (WxHxDEPTH).
 start_display() {
     if [ -n "${E2E_DISPLAY:-}" ]; then export DISPLAY=$E2E_DISPLAY; return; fi
     exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
     [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
@@ -87,6 +87,21 @@ wait_window_gone() {
 
 wait_idle() { sleep "${E2E_SETTLE:-0.4}"; }
 
+# A click as a hand makes it: press, hold for a moment, release.
+hold_click() {
+    xdotool mousedown 1
+    sleep 0.12
+    xdotool mouseup 1
+}
+
+# A key as a hand presses it, at whatever has the keyboard focus.
+hold_key() {
+    xdotool keydown --clearmodifiers "$1"
+    sleep 0.12
+    xdotool keyup --clearmodifiers "$1"
+    wait_idle
+}
+
 # Presses a key in a window (a message box or dialog), then lets the program settle.
 # Without a window manager the program sets the focus itself; XTEST keys then reach the window
 # that has it, as a real keyboard's would.
@@ -98,8 +113,7 @@ focus_window() {
 press_in() {
     local window=$1 key=$2
     focus_window "$window"
-    xdotool key --clearmodifiers "$key"
-    wait_idle
+    hold_key "$key"
 }
 
 # Answers the next message box with a key; the caption is "Vantorel" unless given.
@@ -116,7 +130,8 @@ click_twips() {
     local left=$1 top=$2 width=$3 height=$4
     local x=$(( WIN_X + (left * 2 + width) / 30 ))
     local y=$(( WIN_Y + (top * 2 + height) / 30 ))
-    xdotool mousemove --sync "$x" "$y" click 1
+    xdotool mousemove --sync "$x" "$y"
+    hold_click
     wait_idle
 }
 
@@ -124,6 +139,8 @@ click_twips() {
 click_add_files()       { click_twips 120 2020 3840 405; }
 click_add_folder()      { click_twips 4080 2020 3840 405; }
 click_load_list()       { click_twips 120 2530 3840 405; }
+click_clear_list()      { click_twips 4080 2530 3840 405; }
+click_help()            { click_twips 120 3040 3840 405; }
 click_load_samples()    { click_twips 4080 3040 3840 405; }
 click_phrase_box()      { click_twips $((120 + 240)) $((4035 + 300)) 7320 780; }
 click_match_case()      { click_twips $((120 + 240)) $((5370 + 300)) 1335 255; }

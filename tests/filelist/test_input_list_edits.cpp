@@ -56,6 +56,47 @@ class TestInputListEdits : public QObject {
         QVERIFY(h.fakes.boxes.shown.empty());
     }
 
+    // Delete takes the selected entry away as a double-click does, under the same rules.
+    void keysOnTheInputList_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hourglass");
+        QTest::addColumn<QStringList>("left");
+        const QStringList withoutTwo{"one", "three", "four", "five"};
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << false
+                                << withoutTwo;
+        QTest::newRow("Shift+Delete")
+            << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false << withoutTwo;
+        QTest::newRow("Delete under the hourglass")
+            << int(Qt::Key_Delete) << int(Qt::NoModifier) << true << five;
+        QTest::newRow("Backspace")
+            << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false << five;
+    }
+    void keysOnTheInputList() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, hourglass);
+        QFETCH(QStringList, left);
+        FormHarness h;
+        Form1& f = shownWithEntries(h, five);
+        f.ListView1->select(2);
+        if (hourglass)
+            f.pointer().set(PointerShape::Hourglass);
+        QTest::keyClick(f.ListView1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(itemTexts(f.ListView1->items()), left);
+        QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
+    void deleteWithoutSelectionOrEntriesDoesNothing() {
+        FormHarness h;
+        Form1& f = shownWithEntries(h, {});
+        QTest::keyClick(f.ListView1, Qt::Key_Delete);
+        f.ListView1->items().appendBatch(five);
+        QTest::keyClick(f.ListView1, Qt::Key_Delete);
+        QCOMPARE(itemTexts(f.ListView1->items()), five);
+        QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
     void clearListEmptiesOnlyTheInputListUnlessTheHourglassShows() {
         FormHarness h;
         Form1& f = shownWithEntries(h, five);

@@ -8,27 +8,37 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
 
-// A main window with two buttons that counts their clicks and its close requests.
+// A main window with two buttons that counts their clicks and its close requests, a text box
+// and a long list.
 class Window : public QWidget {
   public:
     Window() {
-        resize(300, 200);
+        resize(300, 320);
         setAcceptDrops(true);
         stop.setGeometry(10, 10, 100, 30);
         other.setGeometry(10, 60, 100, 30);
+        text.setGeometry(10, 110, 200, 60);
+        list.setGeometry(10, 190, 200, 100);
+        for (int row = 0; row < 200; ++row)
+            list.addItem(QString::number(row));
         connect(&stop, &QPushButton::clicked, this, [this] { ++stops; });
         connect(&other, &QPushButton::clicked, this, [this] { ++others; });
     }
     QPushButton stop{QStringLiteral("Stop"), this};
     QPushButton other{QStringLiteral("Other"), this};
+    QPlainTextEdit text{QStringLiteral("abcdef"), this};
+    QListWidget list{this};
     int stops = 0;
     int others = 0;
     int closes = 0;
@@ -100,6 +110,37 @@ WhileUp actWhileUp(Window& window, const QString& typed, Qt::Key answer) {
     if (seen.box->isVisible()) // keys that missed the box must not leave the test hanging
         seen.box->reject();
     return seen;
+}
+
+// The centre of a control in the coordinates of its window.
+QPoint centreOf(const QWidget& control) {
+    return control.mapTo(control.window(), control.rect().center());
+}
+
+// A press, a hold as a hand makes, and a release, each given to the main window as the window
+// system gives it: not to the control.
+void holdClick(Window& window, const QWidget& pressed, const QWidget& released) {
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, centreOf(pressed));
+    QTest::qWait(120);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, centreOf(released));
+}
+
+// The wheel turned over a control, as the window system hands it to the window.
+void turnWheel(Window& window, const QWidget& over) {
+    const QPoint at = centreOf(over);
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::sendEvent(window.windowHandle(), &wheel);
+}
+
+// The text box has the keyboard focus with the caret after "ab".
+void focusText(Window& window) {
+    window.text.setFocus();
+    QTextCursor caret = window.text.textCursor();
+    caret.setPosition(2);
+    window.text.setTextCursor(caret);
 }
 
 } // namespace
@@ -179,12 +220,68 @@ class TestBoxModality : public QObject {
         }
     }
 
-    // A control that a box lets through takes clicks only while it says so; a press that went
-    // through is followed by its release, even if the control stopped taking clicks between.
-    void aBoxLetsClicksThroughToOneControlWhileItTakesThem() {
+    // Every kind of input the window is given under a box leaves it as it was: the keyboard
+    // focus, the caret, the buttons' state, the list's scroll position, the text.
+    void inputHeldBackLeavesNoTrace() {
         Window window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        focusText(window);
+        BoxModality modality;
+        const BoxModality::Owner owner(modality, window, [] {});
+        QtMessageBoxes boxes(modality);
+        bool otherDownWhileUp = false;
+        QWidget* focusWhileUp = nullptr;
+        QTimer::singleShot(0, &window, [&] {
+            QDialog* box = shownDialog();
+            if (!box || !QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }))
+                return;
+            QWindow* handle = window.windowHandle();
+            QTest::mouseClick(handle, Qt::LeftButton, {}, centreOf(window.text) + QPoint(80, 0));
+            QTest::mouseDClick(handle, Qt::LeftButton, {}, centreOf(window.text));
+            QTest::mouseMove(handle, centreOf(window.stop));
+            turnWheel(window, window.list);
+            QTest::keyClick(handle, Qt::Key_End);
+            for (Qt::Key key : {Qt::Key_T, Qt::Key_Y, Qt::Key_Space, Qt::Key_Backspace})
+                QTest::keyClick(handle, key);
+            holdClick(window, window.list, window.list);
+            QTest::mousePress(handle, Qt::LeftButton, {}, centreOf(window.other));
+            otherDownWhileUp = window.other.isDown();
+            QTest::qWait(120);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, centreOf(window.other));
+            // The control that gets the keyboard once the window has it again.
+            focusWhileUp = window.focusWidget();
+            box->accept();
+        });
+        boxes.messageBox("text", MsgButtons::Ok, MsgIcon::None, "Caption");
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(!otherDownWhileUp);
+        QCOMPARE(focusWhileUp, &window.text);
+        QCOMPARE(window.others, 0);
+        QVERIFY(!window.other.isDown());
+        QCOMPARE(QApplication::focusWidget(), &window.text);
+        QCOMPARE(window.text.toPlainText(), QStringLiteral("abcdef"));
+        QCOMPARE(window.text.textCursor().position(), 2);
+        QVERIFY(!window.text.textCursor().hasSelection());
+        QCOMPARE(window.list.verticalScrollBar()->value(), 0);
+        QCOMPARE(window.list.currentRow(), -1);
+        // Once the box is gone the same input is taken.
+        turnWheel(window, window.list);
+        QVERIFY(window.list.verticalScrollBar()->value() > 0);
+        holdClick(window, window.other, window.other);
+        QCOMPARE(window.others, 1);
+    }
+
+    // A button that a box lets through takes a click however long it is held, also when the
+    // window system activates the main window at the press and the box takes the keyboard back
+    // before the release; only while it says so at the press; and only when the release is on
+    // it, as any click. Nothing else of the window takes the clicks, and the focus stays.
+    void aBoxLetsClicksThroughToOneButtonWhileItTakesThem() {
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        focusText(window);
         BoxModality modality;
         const BoxModality::Owner owner(modality, window, [] {});
         QtMessageBoxes boxes(modality);
@@ -192,17 +289,76 @@ class TestBoxModality : public QObject {
         connect(&window.stop, &QPushButton::pressed, this, [&] { takes = false; });
         const ClickThrough through{&window.stop, [&] { return takes; }};
         const BoxModality::LetClicksThrough letThrough(modality, through);
+        bool downWhileHeld = false;
+        bool activatedAtPress = false;
+        bool boxTookKeyboardBack = false;
+        int stopsAfterReleaseElsewhere = -1;
         QTimer::singleShot(0, &window, [&] {
-            QTest::mouseClick(&window.stop, Qt::LeftButton); // taken; no more after it
-            QTest::mouseClick(&window.stop, Qt::LeftButton);
-            QTest::mouseClick(&window.other, Qt::LeftButton);
-            if (QDialog* box = shownDialog())
-                box->accept();
+            QDialog* box = shownDialog();
+            if (!box || !QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }))
+                return;
+            QWindow* handle = window.windowHandle();
+            QTest::mousePress(handle, Qt::LeftButton, {}, centreOf(window.stop));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, centreOf(window.other));
+            stopsAfterReleaseElsewhere = window.stops;
+            QTest::mousePress(handle, Qt::LeftButton, {}, centreOf(window.stop));
+            downWhileHeld = window.stop.isDown();
+            window.activateWindow();
+            activatedAtPress = QTest::qWaitFor(
+                [&] { return QApplication::activeWindow() == window.window(); }, 500);
+            boxTookKeyboardBack =
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 2000);
+            QTest::qWait(120);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, centreOf(window.stop));
+            holdClick(window, window.stop, window.stop); // no longer taken
+            holdClick(window, window.other, window.other);
+            box->accept();
         });
         boxes.messageBox("text", MsgButtons::Ok, MsgIcon::None, "Caption");
+        QCOMPARE(stopsAfterReleaseElsewhere, 0);
+        QVERIFY(downWhileHeld);
+        QVERIFY(activatedAtPress);
+        QVERIFY(boxTookKeyboardBack);
         QCOMPARE(window.stops, 1);
         QVERIFY(!window.stop.isDown());
         QCOMPARE(window.others, 0);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), &window.text);
+    }
+
+    // A box over a window that is not shown yet, as a report of the start-up is, stands in the
+    // middle of the screen; one over a shown window, in the middle of the window.
+    void aBoxStandsInTheMiddle() {
+        for (bool windowShown : {false, true}) {
+            Window window;
+            if (windowShown) {
+                window.move(10, 20);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+            }
+            BoxModality modality;
+            const BoxModality::Owner owner(modality, window, [] {});
+            QtMessageBoxes boxes(modality);
+            QRect box;
+            QTimer::singleShot(0, &window, [&] {
+                if (QDialog* shown = shownDialog()) {
+                    box = shown->frameGeometry();
+                    shown->accept();
+                }
+            });
+            boxes.messageBox("Invalid picture\r\nin Form_Load at line 108", MsgButtons::Ok,
+                             MsgIcon::Warning, "Application Error");
+            const QPoint middle =
+                windowShown ? window.frameGeometry().center()
+                            : QGuiApplication::primaryScreen()->availableGeometry().center();
+            QVERIFY(box.isValid());
+            QVERIFY2((box.center() - middle).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("box at %1,%2, middle %3,%4")
+                                    .arg(box.center().x())
+                                    .arg(box.center().y())
+                                    .arg(middle.x())
+                                    .arg(middle.y())));
+        }
     }
 };
 

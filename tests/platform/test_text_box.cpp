@@ -3,11 +3,13 @@
 // copies and what its keys do are those of a box that holds the line whole.
 #include "platform/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -147,6 +149,15 @@ class TestTextBox : public QObject {
         paste(box, line);
         QCOMPARE(box.document()->blockCount(), 3);
         const int cut = box.document()->firstBlock().next().position() - 1;
+        // The pieces end where the box wraps: a whole piece is as long as the second one is.
+        const int second = box.document()->firstBlock().next().length() - 1;
+        auto inPieces = [&](int offset) {
+            return offset >= Piece ? offset - Piece + second : offset;
+        };
+        anchor = inPieces(anchor);
+        position = inPieces(position);
+        from = inPieces(from);
+        to = inPieces(to);
 
         placeCursor(box, cut + anchor, cut + position);
         QTest::keyClick(&box, Qt::Key(key));
@@ -177,6 +188,85 @@ class TestTextBox : public QObject {
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), line.mid(1, 4));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    }
+
+    // The search takes the box's text as it is, so a copy of it must be that text too.
+    void copyingGivesTheBoxsExactText_data() {
+        QTest::addColumn<QString>("text");
+        const QChar noBreak(0x00A0);
+        QTest::newRow("no-break spaces") << QString(noBreak) + "two" + noBreak + noBreak + "words";
+        QTest::newRow("a line over a piece, with no-break spaces")
+            << letters(Piece + 500) + noBreak + letters(Piece);
+        QTest::newRow("lines, one of them long") << "short\n" + letters(3 * Piece) + "\n" + noBreak;
+    }
+    void copyingGivesTheBoxsExactText() {
+        QFETCH(QString, text);
+        TextBox box;
+        box.show();
+        paste(box, text);
+        QCOMPARE(box.text(), text);
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    // A pasted line longer than a piece wraps as the box wraps any line: every cut falls where
+    // the box's wrapping breaks the whole line, so it shows no break that is not in the text.
+    void aLongPastedLineWrapsAsAnyLine_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << "" << letters(5 * Piece + 17);
+        QTest::newRow("no space at all") << "" << QString(3 * Piece + 5, QLatin1Char('x'));
+        // Cut where it wraps, the first line needs one piece more than it was pasted in.
+        QTest::newRow("a line that gains a piece, then another")
+            << "" << QString(3 * Piece - 1, QLatin1Char('y')) + "\n" + letters(2 * Piece + 3);
+        QTest::newRow("after typed text, two long lines")
+            << "typed " << letters(2 * Piece) + "\n" + QString(2 * Piece, QChar(0x00A0));
+    }
+    void aLongPastedLineWrapsAsAnyLine() {
+        QFETCH(QString, before);
+        QFETCH(QString, text);
+        TextBox box;
+        box.resize(488, 52);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClicks(&box, before);
+        paste(box, text);
+        QCoreApplication::processEvents();
+        QCOMPARE(box.text(), before + text);
+        QVERIFY(longestBlock(box) <= Piece);
+
+        QTextDocument& document = *box.document();
+        document.documentLayout()->blockBoundingRect(document.firstBlock());
+        const qreal width = document.firstBlock().layout()->lineAt(0).width();
+        int cuts = 0;
+        qsizetype lineStart = 0;
+        const QStringList lines = box.text().split(QLatin1Char('\n'));
+        QTextBlock block = document.firstBlock();
+        for (const QString& line : lines) {
+            QTextLayout whole(line, document.defaultFont());
+            whole.setTextOption(document.defaultTextOption());
+            whole.beginLayout();
+            for (QTextLine l = whole.createLine(); l.isValid(); l = whole.createLine())
+                l.setLineWidth(width);
+            whole.endLayout();
+            QSet<int> wraps;
+            for (int n = 0; n < whole.lineCount(); ++n)
+                wraps.insert(whole.lineAt(n).textStart());
+            qsizetype offset = block.length() - 1;
+            for (block = block.next();
+                 block.isValid() && block.blockFormat().hasProperty(QTextFormat::UserProperty + 1);
+                 block = block.next()) {
+                QVERIFY2(wraps.contains(static_cast<int>(offset)),
+                         qPrintable(QStringLiteral("a cut at %1 of line %2, not where it wraps")
+                                        .arg(offset)
+                                        .arg(lineStart)));
+                ++cuts;
+                offset += block.length() - 1;
+            }
+            lineStart += line.size() + 1;
+        }
+        QVERIFY(cuts > 0);
     }
 };
 

@@ -277,10 +277,17 @@ class TestSearchRun : public QObject {
             missing << s.files.path(QString("missing-%1.txt").arg(i));
         s.list(missing);
         s.f.ListView2->items().append("kept");
+        s.f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.f));
+        // Clicks as the window system gives them: to the window, at the control.
+        auto click = [&](QWidget* control) {
+            QTest::mouseClick(s.f.windowHandle(), Qt::LeftButton, {},
+                              control->mapTo(&s.f, control->rect().center()));
+        };
         s.h.fakes.boxes.onShow = [&](const ShownBox&) {
-            QTest::mouseClick(s.f.PushButton6, Qt::LeftButton); // "Clear Results"
-            QTest::mouseClick(s.f.PushButton1, Qt::LeftButton);
-            QTest::mouseClick(s.f.PushButton1, Qt::LeftButton);
+            click(s.f.PushButton6); // "Clear Results"
+            click(s.f.PushButton1);
+            click(s.f.PushButton1);
         };
         s.run("word");
         QCOMPARE(s.reports(), QStringList{"File not found @130"});

@@ -44,7 +44,10 @@ QByteArray resolveLinks(QByteArray path) {
 }
 
 void fsyncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = -1;
+    do {
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
         ::fsync(fd); // makes the rename itself durable; a failure here loses nothing written
         ::close(fd);
@@ -60,8 +63,13 @@ int createTemporary(const QByteArray& target, QByteArray& temporary) {
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         temporary = folder + "/." + base + '.' +
                     QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        const int fd = ::open(temporary.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode);
+        // A signal that interrupts the open (on a network or user-space file system) is no
+        // failure of the folder: the open is made again.
+        int fd = -1;
+        do {
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        NewFileMode);
+        } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

@@ -168,7 +168,11 @@ void AtomicFileWriter::commit() {
         throw PlatformError::fromErrno(EBADF);
     // Some file systems report a full disk only when the data reaches the disk or the file is
     // closed; either failure keeps the old file.
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+    int synced = 0;
+    do {
+        synced = ::fsync(fd_);
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL && errno != EROFS) {
         const int err = errno;
         discard();
         throw PlatformError::fromErrno(err);

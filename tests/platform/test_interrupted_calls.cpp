@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A call that a signal interrupts (EINTR) is made again, never reported as a failure: while a
-// test arms the interruptions, every other open, read and write of the test's thread fails so,
-// as it does when a signal handler runs on a slow file system (NFS, FUSE) or a terminal.
+// test arms the interruptions, every other open, read, write and fsync of the test's thread fails
+// so, as it does when a signal handler runs on a slow file system (NFS, FUSE) or a terminal.
 #include "platform/AtomicFileWriter.h"
 #include "platform/ReadableFile.h"
 #include "search/FileSearcher.h"
@@ -68,6 +68,11 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
         return -1;
     return ::syscall(SYS_write, fd, buffer, size);
 }
+extern "C" int fsync(int fd) {
+    if (interruptedNow())
+        return -1;
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 extern "C" int open(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);
@@ -110,7 +115,8 @@ class TestInterruptedCalls : public QObject {
         QVERIFY(searcher.contains(path, QStringLiteral("NEEDLE"), false));
     }
 
-    // A file written with every open and write interrupted once is written whole.
+    // A file written with every open, write and flush to the disk interrupted once is written
+    // whole.
     void interruptedWritesGoOn() {
         QTemporaryDir dir;
         const QString path = dir.filePath("saved.txt");

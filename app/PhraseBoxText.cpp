@@ -7,8 +7,10 @@
 
 PhraseBoxText::PhraseBoxText(TextBox& box) : box_(box) {
     // The box tells of every change to its document's text, however it is made: typed, set,
-    // cleared, or edited through a cursor on the document.
-    changed_ = QObject::connect(&box_, &QPlainTextEdit::textChanged, [this] { stale_ = true; });
+    // cleared, or edited through a cursor on the document. The box is the context: the
+    // connection cannot outlive it.
+    changed_ =
+        QObject::connect(&box_, &QPlainTextEdit::textChanged, &box_, [this] { stale_ = true; });
 }
 
 PhraseBoxText::~PhraseBoxText() {

@@ -44,7 +44,10 @@ QByteArray resolveLinks(QByteArray path) {
 }
 
 void fsyncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = -1;
+    do {
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
     if (fd >= 0) {
         ::fsync(fd); // makes the rename itself durable; a failure here loses nothing written
         ::close(fd);
@@ -60,8 +63,13 @@ int createTemporary(const QByteArray& target, QByteArray& temporary) {
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         temporary = folder + "/." + base + '.' +
                     QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        const int fd = ::open(temporary.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode);
+        // A signal that interrupts the open (on a network or user-space file system) is no
+        // failure of the folder: the open is made again.
+        int fd = -1;
+        do {
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        NewFileMode);
+        } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -219,7 +227,11 @@ void AtomicFileWriter::commit() {
     // closed; either failure keeps the old file (written in place, the new content is there
     // already). The rename comes only once the data is on the disk, so that a power cut leaves
     // the old file or the new one, never an empty one.
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) {
+    int synced = 0;
+    do {
+        synced = ::fsync(fd_);
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL && errno != EROFS) {
         const int err = errno;
         discard();
         throw PlatformError::fromErrno(err);

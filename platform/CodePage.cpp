@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CodePage.h"
 
+#include "platform/Utf8Decoder.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <clocale>
@@ -117,36 +119,16 @@ QString CodePage::decodeName(QByteArrayView bytes) const {
         return out;
     }
     for (qsizetype i = 0; i < n;) {
-        const uint8_t lead = in[i];
-        if (lead < 0x80) {
-            out += QChar(lead);
-            ++i;
-            continue;
-        }
-        const qsizetype length = lead >= 0xC2 && lead < 0xE0   ? 2
-                                 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                 : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                               : 0;
-        char32_t c = length == 0 ? 0 : lead & (0x7F >> length);
-        bool valid = length > 0 && i + length <= n;
-        for (qsizetype k = 1; valid && k < length; ++k) {
-            valid = (in[i + k] & 0xC0) == 0x80;
-            c = (c << 6) | (in[i + k] & 0x3F);
-        }
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-        if (!valid) {
-            out += QChar(char16_t(RawByteBase + lead));
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            out += QChar(QChar::highSurrogate(c));
-            out += QChar(QChar::lowSurrogate(c));
+        const Utf8Sequence s = decodeUtf8Sequence(in + i, static_cast<size_t>(n - i));
+        if (!s.valid) {
+            out += QChar(char16_t(RawByteBase + in[i]));
+        } else if (s.character >= 0x10000) {
+            out += QChar(QChar::highSurrogate(s.character));
+            out += QChar(QChar::lowSurrogate(s.character));
         } else {
-            out += QChar(static_cast<char16_t>(c));
+            out += QChar(static_cast<char16_t>(s.character));
         }
-        i += length;
+        i += s.length; // one byte where it is no UTF-8
     }
     return out;
 }

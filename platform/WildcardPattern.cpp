@@ -2,20 +2,14 @@
 #include "platform/WildcardPattern.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Utf8Decoder.h"
 
 namespace {
 
-// The length of the character that starts at `at` (one byte where the bytes are no UTF-8).
+// The length of the character that starts at `at`: one byte where the names are no UTF-8 or
+// the bytes there are none.
 size_t characterLength(std::string_view text, size_t at, bool utf8) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (!utf8 || lead < 0xC0)
-        return 1;
-    const size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    size_t n = 1;
-    while (n < wanted && at + n < text.size() &&
-           (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
-        ++n;
-    return n == wanted ? n : 1;
+    return utf8 ? decodeUtf8Sequence(text.substr(at)).length : 1;
 }
 
 } // namespace

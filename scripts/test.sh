@@ -6,6 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+# Qt 6.7 and later refuse a connect without a context object; find one before building.
+"$root/scripts/check-connect-context.pl"
 build="$root/build/test"
 # A compiler cache, where the machine has one, makes a rebuild after a small change quick;
 # paths under the checkout are hashed relative to it, so other checkouts share the cache.

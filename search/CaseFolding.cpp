@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/CaseFolding.h"
 
+#include "platform/Utf8Decoder.h"
+
 #include <QChar>
 #include <cstring>
 
@@ -94,36 +96,6 @@ uint8_t* putUtf8(uint8_t* out, char32_t c) {
     return out;
 }
 
-// The length of the UTF-8 sequence a lead byte starts, or 0 for a byte that starts none.
-size_t sequenceLength(uint8_t lead) {
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xC2)
-        return 0;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    if (lead < 0xF5)
-        return 4;
-    return 0;
-}
-
-// Decodes the sequence of `length` bytes at `in`; 0xFFFFFFFF when it is not valid UTF-8.
-char32_t decodeSequence(const uint8_t* in, size_t length) {
-    constexpr char32_t Invalid = 0xFFFFFFFF;
-    char32_t c = in[0] & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((in[i] & 0xC0) != 0x80)
-            return Invalid;
-        c = (c << 6) | (in[i] & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return Invalid;
-    return c;
-}
-
 } // namespace
 
 std::optional<QByteArray> utf8Phrase(const QString& phrase, bool ignoreCase) {
@@ -139,30 +111,32 @@ size_t Utf8CaseFolder::fold(const char* piece, size_t n, char* out, bool atEnd) 
     uint8_t* const start = dst;
     if (pendingSize_ > 0) {
         // The sequence the last piece cut off goes on with the first bytes of this one.
-        const size_t need = sequenceLength(pending_[0]) - pendingSize_;
-        size_t given = 0;
-        while (given < need && given < n && (in[given] & 0xC0) == 0x80)
-            ++given;
-        if (given == n && n < need && !atEnd) {
-            std::memcpy(pending_ + pendingSize_, in, n);
-            pendingSize_ += n;
-            return 0;
-        }
         uint8_t joined[4];
         std::memcpy(joined, pending_, pendingSize_);
-        std::memcpy(joined + pendingSize_, in, given);
-        const size_t joinedSize = pendingSize_ + given;
-        pendingSize_ = 0;
-        const char32_t c = given == need ? decodeSequence(joined, joinedSize) : 0xFFFFFFFF;
-        if (c == 0xFFFFFFFF) {
-            // Not a valid sequence: its bytes pass as they are, as they would in one piece.
-            std::memcpy(dst, joined, joinedSize);
-            dst += joinedSize;
-        } else {
-            dst = putUtf8(dst, foldCase(c));
+        size_t given = 0;
+        Utf8Sequence s = decodeUtf8Sequence(joined, pendingSize_);
+        while (s.cut && given < n) {
+            joined[pendingSize_ + given] = in[given];
+            ++given;
+            s = decodeUtf8Sequence(joined, pendingSize_ + given);
         }
-        in += given;
-        n -= given;
+        if (s.cut && !atEnd) {
+            std::memcpy(pending_ + pendingSize_, in, given);
+            pendingSize_ += given;
+            return 0;
+        }
+        if (s.valid) {
+            dst = putUtf8(dst, foldCase(s.character));
+            in += given;
+            n -= given;
+        } else {
+            // No sequence: the kept bytes (a lead byte and continuation bytes, none of which
+            // starts a sequence) pass as they are, and this piece is read from its start, as
+            // the bytes would be in one piece.
+            std::memcpy(dst, pending_, pendingSize_);
+            dst += pendingSize_;
+        }
+        pendingSize_ = 0;
     }
     dst += foldFrom(in, n, dst, atEnd);
     return static_cast<size_t>(dst - start);
@@ -198,36 +172,20 @@ size_t Utf8CaseFolder::foldFrom(const uint8_t* in, size_t n, uint8_t* out, bool 
             ++i;
             continue;
         }
-        const size_t length = sequenceLength(b);
-        if (length == 0) {
+        const Utf8Sequence s = decodeUtf8Sequence(in + i, n - i);
+        if (s.cut && !atEnd) {
+            // Cut off by the end of the piece: kept for the next piece to complete.
+            pendingSize_ = n - i;
+            std::memcpy(pending_, in + i, pendingSize_);
+            break;
+        }
+        if (!s.valid) {
             *out++ = b;
             ++i;
             continue;
         }
-        if (i + length > n) {
-            // Cut off by the end of the piece: keep it for the next piece when the bytes so far
-            // can still begin a valid sequence.
-            bool continues = true;
-            for (size_t k = i + 1; k < n; ++k)
-                continues = continues && (in[k] & 0xC0) == 0x80;
-            if (!atEnd && continues) {
-                pendingSize_ = n - i;
-                std::memcpy(pending_, in + i, pendingSize_);
-                i = n;
-                break;
-            }
-            *out++ = b;
-            ++i;
-            continue;
-        }
-        const char32_t c = decodeSequence(in + i, length);
-        if (c == 0xFFFFFFFF) {
-            *out++ = b;
-            ++i;
-            continue;
-        }
-        out = putUtf8(out, foldCase(c));
-        i += length;
+        out = putUtf8(out, foldCase(s.character));
+        i += s.length;
     }
     return static_cast<size_t>(out - start);
 }

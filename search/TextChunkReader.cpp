@@ -2,25 +2,43 @@
 #include "search/TextChunkReader.h"
 
 #include "platform/ReadableFile.h"
+#include "platform/Utf8Decoder.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// The length of the bytes up to a UTF-8 sequence that the end of the bytes cuts short.
-size_t completeUtf8Prefix(const char* bytes, size_t n) {
-    const size_t back = std::min<size_t>(n, 3);
-    for (size_t i = 1; i <= back; ++i) {
-        const auto b = static_cast<uint8_t>(bytes[n - i]);
-        if ((b & 0xC0) == 0x80)
-            continue; // a continuation byte: its lead lies further back
-        const size_t needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        return needed > i && b < 0xF8 ? n - i : n;
+// Decodes UTF-8 text into out: each byte that is no UTF-8 becomes the replacement character.
+// A sequence that the end of the bytes cuts short is left for the next read, unless the text
+// ends there. Returns the bytes taken.
+size_t decodeUtf8Text(const char* bytes, size_t n, bool atEnd, QString& out) {
+    // No character takes more UTF-16 units than it takes bytes.
+    out.resize(static_cast<qsizetype>(n));
+    auto* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes);
+    size_t i = 0;
+    while (i < n) {
+        if (in[i] < 0x80) {
+            *dst++ = in[i++];
+            continue;
+        }
+        const Utf8Sequence s = decodeUtf8Sequence(in + i, n - i);
+        if (s.cut && !atEnd)
+            break;
+        if (!s.valid) {
+            *dst++ = QChar::ReplacementCharacter;
+        } else if (s.character >= 0x10000) {
+            *dst++ = QChar::highSurrogate(s.character);
+            *dst++ = QChar::lowSurrogate(s.character);
+        } else {
+            *dst++ = static_cast<char16_t>(s.character);
+        }
+        i += s.length;
     }
-    return n;
+    out.resize(dst - reinterpret_cast<char16_t*>(out.data()));
+    return i;
 }
 
 // Cuts decoded text into chunks as it arrives, so the text is held once, as its chunks.
@@ -56,13 +74,10 @@ QStringList ReadTextChunks(const QString& path, const CodePage& codePage) {
     ReadableFile file(path);
     std::vector<char> buffer(TextReadSize);
     ChunkCutter cutter;
-    // The mark of a UTF-8 file stays a character of its text.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text;
     size_t carried = 0; // the start of a UTF-8 sequence that the last read cut off
     for (;;) {
         const size_t n = file.read(buffer.data() + carried, buffer.size() - carried);
-        const size_t held = carried + n;
         if (!codePage.isUtf8()) {
             if (n == 0)
                 break;
@@ -70,11 +85,12 @@ QStringList ReadTextChunks(const QString& path, const CodePage& codePage) {
                 codePage.decode(QByteArrayView(buffer.data(), static_cast<qsizetype>(n))));
             continue;
         }
-        const size_t complete = n == 0 ? held : completeUtf8Prefix(buffer.data(), held);
-        cutter.append(
-            QString(utf8(QByteArrayView(buffer.data(), static_cast<qsizetype>(complete)))));
-        carried = held - complete;
-        std::memmove(buffer.data(), buffer.data() + complete, carried);
+        // A byte-order mark stays a character of the text.
+        const size_t held = carried + n;
+        const size_t taken = decodeUtf8Text(buffer.data(), held, n == 0, text);
+        cutter.append(text);
+        carried = held - taken;
+        std::memmove(buffer.data(), buffer.data() + taken, carried);
         if (n == 0)
             break;
     }

@@ -55,6 +55,19 @@ class TestErrorReport : public QObject {
                            "GetSubDirectories2016 at line 160\r\r")));
     }
 
+    // A statement that runs out of memory is reported in the program's own words, not the
+    // library's ("std::bad_alloc").
+    void exhaustedMemoryIsReportedAsOutOfMemory() {
+        FakeMessageBoxes boxes;
+        ErrorReport report(boxes);
+        Guard g(report, formLocation("PushButton1_Click"));
+        QVERIFY(!g(130, [] { throw std::bad_alloc(); }));
+        QVERIFY(!g(132, [] { throw std::bad_array_new_length(); }));
+        QCOMPARE(boxes.shown.size(), size_t(2));
+        for (const ShownBox& b : boxes.shown)
+            QVERIFY2(b.text.startsWith(QStringLiteral("Out of memory\r\nin ")), qPrintable(b.text));
+    }
+
     void errnoMapsOntoTheNumbersCallersTest_data() {
         QTest::addColumn<int>("err");
         QTest::addColumn<int>("number");

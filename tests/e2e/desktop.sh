@@ -41,6 +41,9 @@ start_program() {
     local program=$1
     export XDG_CONFIG_HOME="$E2E_TMP/config"
     mkdir -p "$XDG_CONFIG_HOME"
+    # Without a runtime folder Qt makes one in /tmp and leaves it there.
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     "$program" "${@:2}" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PIDS+=($!)

@@ -73,6 +73,8 @@ class TestFolderScan : public QObject {
         QTest::newRow("txt") << "txt" << QStringList{"a.txt", "c..txt"};
         QTest::newRow(".txt") << ".txt" << QStringList{"c..txt"};
         QTest::newRow("wildcard inside") << "t?t" << QStringList{"a.txt", "c..txt"};
+        // A star at the end may take nothing.
+        QTest::newRow("star at the end") << "txt*" << QStringList{"a.txt", "c..txt"};
         QTest::newRow("nothing matches") << "pdf" << QStringList();
         // Only '*' and '?' are wildcards: brackets and backslashes stand for themselves.
         QTest::newRow("brackets") << "[1]" << QStringList{"x.[1]"};

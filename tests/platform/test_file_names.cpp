@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +31,19 @@ struct ByteNamedFiles {
         for (const QByteArray& name : Names)
             put(name, "nothing to find here\n");
     }
+    // QTemporaryDir removes only the files it can name as text, so the folder's files go by
+    // their bytes first.
+    ~ByteNamedFiles() {
+        DIR* folder = ::opendir(root.constData());
+        if (!folder)
+            return;
+        while (const dirent* entry = ::readdir(folder))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        ::closedir(folder);
+    }
+    ByteNamedFiles(const ByteNamedFiles&) = delete;
+    ByteNamedFiles& operator=(const ByteNamedFiles&) = delete;
     QByteArray path(const QByteArray& name) const { return root + '/' + name; }
     void put(const QByteArray& name, const QByteArray& content) const {
         const int fd = ::open(path(name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -211,6 +211,29 @@ class TestPhraseSearch : public QObject {
         }
     }
 
+    // A file that tells no size, as those of /proc, gives its text in short reads: it is read
+    // until the system says it ends, not only as far as the first short read.
+    void aFileWithoutSizeIsReadToItsEnd() {
+        const QString maps = QStringLiteral("/proc/self/maps");
+        const QByteArray phrase("[stack]");
+        qsizetype firstRead = 0;
+        QByteArray text;
+        {
+            ReadableFile file(maps);
+            QCOMPARE(file.size(), uint64_t(0));
+            QByteArray buffer(ReadSize, '\0');
+            while (const size_t n = file.read(buffer.data(), size_t(buffer.size()))) {
+                firstRead = firstRead == 0 ? qsizetype(n) : firstRead;
+                text += buffer.first(qsizetype(n));
+            }
+        }
+        if (text.indexOf(phrase) < firstRead)
+            QSKIP("this system gives the mappings up to the stack in one read");
+        FileSearcher searcher(CodePage::named("UTF-8"));
+        QVERIFY(searcher.contains(maps, QString::fromLatin1(phrase), true));
+        QVERIFY(searcher.contains(maps, QStringLiteral("[STACK]"), false));
+    }
+
     // A large file is judged in parts, each read from a little before its beginning: whatever
     // byte a part begins at, the parts on either side together find an occurrence across it. The
     // occurrence crosses the end of the third read, where the first part stops reading.
@@ -281,6 +304,11 @@ class TestPhraseSearch : public QObject {
         QVERIFY(!searcher.contains(startsHalf, "NEEDLE", true));
         QVERIFY(searcher.contains(startsHalf, "dle", false));
         QVERIFY(!searcher.contains(startsHalf, "dle", true));
+        // The odd last byte of a UTF-16 file is half a character of that file alone: carried
+        // on, it would pair with the next file's first byte and shift every character after it.
+        const QByteArray oddEnd = utf16File(QStringLiteral("ab"), false) + 'c';
+        QVERIFY(!searcher.contains(files.write("odd.txt", oddEnd), "needle", true));
+        QVERIFY(searcher.contains(files.write("even.txt", utf16File("hi", false)), "hi", true));
         const QString longPhrase(5000, QLatin1Char('y'));
         QVERIFY(searcher.contains(files.write("c.txt", filler(140000) + longPhrase.toUtf8()),
                                   longPhrase, true));

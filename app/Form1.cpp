@@ -83,7 +83,7 @@ Form1::Form1(Services& services, QWidget* parent)
     buildLayout();
     phraseText_ = std::make_unique<PhraseBoxText>(*Text1);
     SearchWindow& window = *this;
-    SearchAhead::Limits ahead;
+    SearchAheadLimits ahead;
     ahead.judges = services_.searchThreads;
     searchRun_ = std::make_unique<SearchRun>(window, ListView1->items(), ListView2->items(),
                                              services_.loop, services_.codePage, ahead);

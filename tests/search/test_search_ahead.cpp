@@ -16,8 +16,8 @@
 namespace {
 
 // Parts this small make files of a few hundred KiB split into many.
-SearchAhead::Limits smallLimits(int judges) {
-    SearchAhead::Limits limits;
+SearchAheadLimits smallLimits(int judges) {
+    SearchAheadLimits limits;
     limits.judges = judges;
     limits.hinters = 2;
     limits.filesAhead = 40;
@@ -88,7 +88,7 @@ QStringList makeTree(const FileFixture& files) {
 using Change = std::function<void(struct Run&, int file)>;
 
 struct Run : RecordedRun {
-    Run(const SearchAhead::Limits& limits, const QStringList& paths) : RecordedRun(limits) {
+    Run(const SearchAheadLimits& limits, const QStringList& paths) : RecordedRun(limits) {
         input.appendBatch(paths);
         loop.onYield = [this](int) {
             const int file =
@@ -195,7 +195,7 @@ class TestSearchAhead : public QObject {
             QVERIFY(QFile::resize(big, FileSize));
             list << big;
         }
-        SearchAhead::Limits limits = smallLimits(2);
+        SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = 2 * FileSize;
         limits.splitFrom = uint64_t(1) << 30; // whole files, one reader each
         Run r(limits, list);
@@ -224,7 +224,7 @@ class TestSearchAhead : public QObject {
         QStringList list{own.write(QStringLiteral("small.txt"), "lacks it")};
         for (int k = 0; k < 8; ++k)
             list << big;
-        SearchAhead::Limits limits = smallLimits(2);
+        SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = qint64(64) << 30;
         limits.splitFrom = uint64_t(1) << 30;
         limits.partSize = uint64_t(1) << 30;

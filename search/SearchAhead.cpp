@@ -2,6 +2,7 @@
 #include "search/SearchAhead.h"
 
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
 #include "search/SameText.h"
@@ -15,6 +16,7 @@
 #include <deque>
 #include <mutex>
 #include <semaphore>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +24,10 @@ namespace {
 
 // Every how many files a worker asks whether the file's start is on the disk.
 constexpr unsigned ProbeEvery = 8;
+// How many of those questions in a row must find it on the disk before the hinting threads start:
+// a page or two that a warm cache gave up (a list of a million files under memory pressure) is
+// no cold cache.
+constexpr unsigned ColdProbesToHint = 2;
 // How often the run, waiting for the workers, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 // A hinting thread opens a file, asks the system to read it and closes it: a few calls deep.
@@ -121,8 +127,9 @@ class SearchAhead::Impl {
     bool judging_ = false; // between a run's restart and its stop
     int lastRequested_ = 0;
     uint64_t bytesAhead_ = 0;
-    // A file's start was seen to be on the disk in this run: the hinting threads work.
+    // Files' starts were seen to be on the disk in this run: the hinting threads work.
     bool slowReads_ = false;
+    unsigned coldProbes_ = 0; // in a row
     // A hinting thread met the want of descriptors in this run: hinting stops.
     bool hintsBackedOff_ = false;
     // The run waits for the helpers to close their files: none opens another.
@@ -250,6 +257,7 @@ void SearchAhead::Impl::stop() {
         dropAll();
         judging_ = false;
         slowReads_ = false;
+        coldProbes_ = 0;
         hintsBackedOff_ = false;
         quiet_ = false;
     }
@@ -431,12 +439,14 @@ void SearchAhead::Impl::probe(ReadableFile& file) {
         if (slowReads_ || !judging_ || limits_.hinters <= 0)
             return;
     }
-    if (!file.startIsOnDisk())
-        return;
+    const bool cold = file.startIsOnDisk();
     {
         const std::lock_guard lock(mutex_);
         // A run that ended meanwhile starts no threads.
         if (!judging_)
+            return;
+        coldProbes_ = cold ? coldProbes_ + 1 : 0;
+        if (coldProbes_ < ColdProbesToHint)
             return;
         slowReads_ = true;
         startHinters();
@@ -604,7 +614,16 @@ void SearchAhead::Impl::hintLoop() {
 bool SearchAhead::Impl::hint(const QString& path) {
     // The look-up, where a cold cache waits for the disk, takes no descriptor: many threads
     // wait at once, each holding the file open only for the moment of the hint.
-    if (!fileVersionOf(path))
+    struct stat st {};
+    try {
+        if (::stat(openablePath(path).constData(), &st) != 0)
+            return true;
+    } catch (...) {
+        return true; // a name that names no file
+    }
+    // Only a regular file with bytes to read is opened: a FIFO's writer must never meet a
+    // reader that only looked.
+    if (!S_ISREG(st.st_mode) || st.st_size == 0)
         return true;
     hintSlots_.acquire();
     bool gotDescriptor = true;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSet>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -324,13 +325,14 @@ class TestSearchAhead : public QObject {
         paths << huge;
         SearchAheadLimits limits = smallLimits(Judges);
         limits.hinters = 0;
-        limits.bytesAhead = uint64_t(Judges) * Small;
+        // Once one verdict is in, no judge starts another file.
+        limits.bytesAhead = Small;
         limits.splitFrom = uint64_t(1) << 62;
         SearchAhead ahead(CodePage::named("UTF-8"), limits);
         ahead.restart(QStringLiteral("needle"), true);
         ahead.request(1, paths);
-        // The first four files fill the bytes ahead; no judge starts another meanwhile.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The first files fill the bytes ahead, and every judge falls asleep.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         QCOMPARE(descriptorsOn(huge), 0);
         // The run takes every verdict at once and goes on to the large files.
         for (int position = 1; position <= 6; ++position)
@@ -392,13 +394,18 @@ class TestSearchAhead : public QObject {
     }
 
     // A file judged in parts whose last part holds the phrase contains it, also when that part
-    // is the last to be judged (one judge takes the parts in order).
+    // is the last to be judged (one judge takes the parts in order). The parts are larger than
+    // one read, so that no other part reads as far as the phrase.
     void thePhraseInTheLastPartToBeJudged() {
         FileFixture own;
+        constexpr int Part = 256 * 1024;
         const QString first = own.write(QStringLiteral("first.txt"), "lacks it");
-        const QString large =
-            own.write(QStringLiteral("large.txt"), QByteArray(6 * 16 * 1024, 'x') + "needle");
-        Run r(smallLimits(1), {first, large});
+        const QString large = own.write(QStringLiteral("large.txt"),
+                                        QByteArray(3 * Part + 200 * 1024, 'x') + "needle");
+        SearchAheadLimits limits = smallLimits(1);
+        limits.splitFrom = Part;
+        limits.partSize = Part;
+        Run r(limits, {first, large});
         r.change = [&](Run&, int file) {
             if (file == 2) // the worker has judged every part by now
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -461,11 +468,11 @@ class TestSearchAhead : public QObject {
         for (int k = 0; k < 20; ++k)
             list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it");
         Run r(smallLimits(3), list);
-        const QString phrase(1 << 20, QLatin1Char(u'q'));
+        const QString phrase(512 * 1024, QLatin1Char(u'q'));
         const size_t before = allocatedBytes();
         r.search(phrase, true);
         QCOMPARE(itemTexts(r.results), list);
-        QVERIFY2(eventually([&] { return allocatedBytes() < before + (size_t(2) << 20); }),
+        QVERIFY2(eventually([&] { return allocatedBytes() < before + (size_t(1) << 20); }),
                  qPrintable(QStringLiteral("%1 MiB kept").arg((allocatedBytes() - before) >> 20)));
     }
 
@@ -477,16 +484,20 @@ class TestSearchAhead : public QObject {
         for (int k = 0; k < 300; ++k)
             list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(64 * 1024, 'x'));
         Run r(smallLimits(4), list);
-        // The few descriptors left free are fewer than the judges.
-        int highest = 0;
+        // One descriptor left free: whenever a judge holds a file, the run can open none.
+        QSet<int> used;
         for (const QString& fd :
              QDir(QStringLiteral("/proc/self/fd"))
                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-            highest = std::max(highest, fd.toInt());
+            used.insert(fd.toInt());
+        int limit = 0;
+        for (int free = 0;; ++limit)
+            if (!used.contains(limit) && ++free == 2)
+                break;
         rlimit saved{};
         QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
         rlimit tight = saved;
-        tight.rlim_cur = rlim_t(highest) + 3;
+        tight.rlim_cur = rlim_t(limit);
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
         r.search(QStringLiteral("needle"), true);
         ::setrlimit(RLIMIT_NOFILE, &saved);

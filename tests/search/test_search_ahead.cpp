@@ -7,6 +7,7 @@
 #include "SearchFixture.h"
 #include "support/ListTexts.h"
 
+#include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
 #include "search/SearchAhead.h"
 
@@ -14,7 +15,10 @@
 #include <QDir>
 #include <QSet>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <dirent.h>
 #include <functional>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -481,15 +485,28 @@ class TestSearchAhead : public QObject {
     void fewDescriptorsLeaveNoFileUnread() {
         FileFixture own;
         QStringList list;
-        for (int k = 0; k < 300; ++k)
-            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(64 * 1024, 'x'));
-        Run r(smallLimits(4), list);
+        for (int k = 0; k < 200; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(1 << 20, 'x'));
+        SearchAheadLimits limits = smallLimits(4);
+        limits.bytesAhead = uint64_t(64) << 20; // the judges read all the time
+        limits.splitFrom = uint64_t(1) << 30;
+        Run r(limits, list);
+        // A first run with descriptors enough, and the failure met: the undefined-behaviour
+        // checker tests memory through a pipe the first time it meets a call, and here it would
+        // find no descriptors.
+        r.search(QStringLiteral("needle"), true);
+        r.results.clear();
+        QVERIFY(isDescriptorShortage(PlatformError::fromErrno(EMFILE)));
+        QVERIFY(isDescriptorShortage(PlatformError::fromErrno(ENFILE)));
+        QVERIFY(!isDescriptorShortage(PlatformError::fromErrno(ENOENT)));
         // One descriptor left free: whenever a judge holds a file, the run can open none.
         QSet<int> used;
-        for (const QString& fd :
-             QDir(QStringLiteral("/proc/self/fd"))
-                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-            used.insert(fd.toInt());
+        DIR* const fds = ::opendir("/proc/self/fd");
+        QVERIFY(fds);
+        while (const dirent* entry = ::readdir(fds))
+            if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != ::dirfd(fds))
+                used.insert(std::atoi(entry->d_name));
+        ::closedir(fds);
         int limit = 0;
         for (int free = 0;; ++limit)
             if (!used.contains(limit) && ++free == 2)

@@ -499,6 +499,8 @@ class TestSearchAhead : public QObject {
         QVERIFY(isDescriptorShortage(PlatformError::fromErrno(EMFILE)));
         QVERIFY(isDescriptorShortage(PlatformError::fromErrno(ENFILE)));
         QVERIFY(!isDescriptorShortage(PlatformError::fromErrno(ENOENT)));
+        Guard(r.report, QString())(1, [] { throw PlatformError::fromErrno(EMFILE); });
+        r.report.shown.clear();
         // One descriptor left free: whenever a judge holds a file, the run can open none.
         QSet<int> used;
         DIR* const fds = ::opendir("/proc/self/fd");

@@ -13,9 +13,9 @@ struct SearchAheadLimits {
     // Threads that judge files; as many as the machine has cores, at most MostJudges. None: the
     // run judges every file itself.
     int judges = 0;
-    // Threads that only open upcoming files and tell the system to read them, started once a
-    // file's start is seen to be on the disk rather than in memory: a cold cache then gets many
-    // reads at once. None: no such hints.
+    // Threads that only look up upcoming files and tell the system to read them, started during
+    // a run once reads are seen to come from the disk rather than from memory: a cold cache then
+    // gets many reads at once. None: no such hints.
     int hinters = 32;
     // How far ahead of the run the workers go: entries, and bytes of files judged and not
     // yet taken (the first file still waiting for a verdict is judged whatever its size).

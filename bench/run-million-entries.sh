@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A search with the real window (search_form_bench) where the program's own threads could
 # exhaust the process's limits:
-# - 1,000,000 entries (20,000 small files, each listed fifty times) under `ulimit -v` 1.5 GB;
+# - 1,000,000 entries (20,000 small files, each listed fifty times) under `ulimit -v` 1.5 GB,
+#   with the files in the page cache, then with them dropped from it (the hinting threads start);
 # - 2,000 files, their pages dropped from the cache first so that the hinting threads start,
 #   under `ulimit -n` 32.
 # Each run must list exactly the entries that lack the phrase, in list order, and report no file.
@@ -60,7 +61,7 @@ run() {
             "$build/bin/search_form_bench" "$work/$name.list" "$phrase"
     ) >"$out" 2>"$err" || true
     local reports
-    reports=$(grep -cv -e '^run-ms' -e '^threads' -e '^peak memory' "$err" || true)
+    reports=$(grep -cv -e '^run-ms' -e '^threads' -e '^peak memory' -e '^QStandardPaths' "$err" || true)
     local summary
     summary="$name ($limit): $(grep -c '' "$work/$name.list") entries, $(grep '^peak' "$err" || echo 'no figures'), $(grep '^threads' "$err" || echo 'threads ?')"
     if cmp -s "$out" "$work/$name.expected" && [ "$reports" -eq 0 ]; then
@@ -72,16 +73,24 @@ run() {
     fi
 }
 
-run million "ulimit -v 1500000"
-# Out of the cache, so that the reads are cold and the hinting threads start.
-python3 - "$work/few.list" <<'PY'
+# Takes the listed files out of the page cache, so that the reads are cold and the hinting
+# threads start (no root needed).
+drop_from_cache() {
+    python3 - "$1" <<'PY'
 import os, sys
-for path in open(sys.argv[1]).read().split("\n"):
+for path in set(open(sys.argv[1]).read().split("\n")):
     if path:
         fd = os.open(path, os.O_RDONLY)
         os.fdatasync(fd)
         os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
         os.close(fd)
 PY
+}
+
+run million "ulimit -v 1500000"
+drop_from_cache "$work/few.list"
+drop_from_cache "$work/million.list"
+run million "ulimit -v 1500000"
+drop_from_cache "$work/few.list"
 run few "ulimit -n 32"
 exit "$status"

@@ -5,7 +5,8 @@
 // With --single-thread the run judges every file itself, without workers ahead of it; --no-hints
 // turns off the threads that ask the system to read upcoming files, --no-parts the reading of
 // large files in parts. At the end it tells, on standard error, how many threads the process
-// ran then (the hinting threads start only where a read came from the disk).
+// runs then (the hinting threads start only where a read came from the disk) and the most
+// address space it took.
 //
 //     search_form_bench LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints]
 //                       [--no-parts]
@@ -27,14 +28,15 @@
 
 namespace {
 
-// The threads this process runs now, by the kernel's count.
-int threadsRunning() {
+// A figure of this process from the kernel's status file (the first number after `key`); -1 where
+// the kernel does not tell.
+long processStatus(const QByteArray& key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
     // The run alone, without starting the program: for comparing with search_engine_bench.
     std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(runNs) / 1e6);
-    std::fprintf(stderr, "threads %d\n", threadsRunning());
+    std::fprintf(stderr, "threads %ld, address space peak %ld MiB\n", processStatus("Threads:"),
+                 processStatus("VmPeak:") / 1024);
     for (const ShownBox& box : fakes.boxes.shown)
         if (box.text != QLatin1String("Done."))
             std::fprintf(stderr, "%s\n", qPrintable(box.text));

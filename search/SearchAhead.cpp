@@ -67,7 +67,7 @@ class SearchAhead::Impl {
     int lastRequested() const;
     std::optional<FileSearcher::Verdict> take(int position, const QString& path,
                                               const FileSearcher::KeepReading& keepWaiting);
-    bool releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
+    void releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
     void stop();
 
   private:
@@ -340,11 +340,10 @@ SearchAhead::Impl::take(int position, const QString& path,
     return verdict;
 }
 
-bool SearchAhead::Impl::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
+void SearchAhead::Impl::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
     std::unique_lock lock(mutex_);
     dropAll();
     quiet_ = true;
-    const bool held = holding_.load() > 0;
     // Each helper that holds a file reads at most one more piece of it, or closes it at once.
     while (holding_.load() > 0) {
         judged_.wait_for(lock, WaitSlice);
@@ -354,7 +353,6 @@ bool SearchAhead::Impl::releaseDescriptors(const FileSearcher::KeepReading& keep
         if (!keep)
             break;
     }
-    return held;
 }
 
 bool SearchAhead::Impl::hinting() const {
@@ -669,8 +667,8 @@ SearchAhead::take(int position, const QString& path, const FileSearcher::KeepRea
     return impl_->take(position, path, keepWaiting);
 }
 
-bool SearchAhead::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
-    return impl_->releaseDescriptors(keepWaiting);
+void SearchAhead::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
+    impl_->releaseDescriptors(keepWaiting);
 }
 
 void SearchAhead::stop() {

@@ -61,9 +61,8 @@ class SearchAhead {
 
     // For the run that could not open a file for want of descriptors: drops every request and
     // waits until no helper thread holds a file open (asking `keepWaiting` every few
-    // milliseconds). True when one did, so that the run's try again may succeed; the workers
-    // go on at the next request.
-    bool releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
+    // milliseconds), so that the run can try again; the workers go on at the next request.
+    void releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
 
     // The run has ended: every request and verdict is dropped, no worker reads on, and the
     // workers let go of what they hold for the phrase.

@@ -183,10 +183,12 @@ FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const 
     try {
         return searcher_.judge(path, phrase, matchCase, keepReading);
     } catch (const PlatformError& e) {
-        // The helper threads' files may hold the descriptors this one needed: once they have
-        // closed them, the run tries again, and reports only what it meets then.
-        if (!isDescriptorShortage(e) || !ahead_->releaseDescriptors(keepReading))
+        // The helper threads' files may have held the descriptors this one needed (and may have
+        // closed them since): once none is open, the run tries again, and reports only what it
+        // meets then.
+        if (!isDescriptorShortage(e))
             throw;
+        ahead_->releaseDescriptors(keepReading);
     }
     return searcher_.judge(path, phrase, matchCase, keepReading);
 }

@@ -520,7 +520,7 @@ class TestSearchAhead : public QObject {
         QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
         r.search(QStringLiteral("needle"), true);
         ::setrlimit(RLIMIT_NOFILE, &saved);
-        QCOMPARE(r.report.shown, QStringList{});
+        QVERIFY2(r.report.shown.isEmpty(), qPrintable(r.report.shown.join(QLatin1Char('\n'))));
         QCOMPARE(itemTexts(r.results), list);
     }
 

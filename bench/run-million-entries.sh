@@ -87,6 +87,14 @@ for path in set(open(sys.argv[1]).read().split("\n")):
 PY
 }
 
+# Every file in the page cache first, whatever another program dropped meanwhile: the hinting
+# threads must not start on this run.
+python3 - "$work/few.list" "$work/million.list" <<'PY'
+import sys
+for path in set(open(sys.argv[2]).read().split("\n")):
+    if path:
+        open(path, "rb").read()
+PY
 run million "ulimit -v 1500000"
 drop_from_cache "$work/few.list"
 drop_from_cache "$work/million.list"

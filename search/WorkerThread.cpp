@@ -15,9 +15,15 @@
 
 namespace {
 
-// Sanitizers put more on the stack of every call.
+// Sanitizers put more on the stack of every call (GCC and clang tell of them differently).
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr size_t StackFactor = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr size_t StackFactor = 4;
+#else
+constexpr size_t StackFactor = 1;
+#endif
 #else
 constexpr size_t StackFactor = 1;
 #endif

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTime>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -83,8 +85,12 @@ Form1::Form1(Services& services, QWidget* parent)
     buildLayout();
     phraseText_ = std::make_unique<PhraseBoxText>(*Text1);
     SearchWindow& window = *this;
-    SearchAhead::Limits ahead;
+    SearchAheadLimits ahead;
     ahead.judges = services_.searchThreads;
+    if (!services_.searchHints)
+        ahead.hinters = 0;
+    if (!services_.searchFileParts)
+        ahead.splitFrom = std::numeric_limits<uint64_t>::max();
     searchRun_ = std::make_unique<SearchRun>(window, ListView1->items(), ListView2->items(),
                                              services_.loop, services_.codePage, ahead);
     connectEvents();

@@ -7,10 +7,16 @@ A: 20,000 files of 1 to 32 KiB (a few of 64 to 256 KiB) in nested folders. Half 
    in other capitals; some have CR LF line ends; some are windows-1252 text.
 B: 20 files of 50 MiB; every other one holds the phrase, only in its last MiB.
 C: 4 files of 50 MiB, each with the phrase in its first KiB.
+D: one file of 1 GiB without the phrase, read to its end (for the reading of large files in
+   parts); written only when asked for.
+T: a tiny corpus for trying the script: 300 files like A's and 2 files of 24 MiB (read in parts),
+   one with the phrase in its last MiB; written only when asked for.
 
 Beside each corpus: X.list (the paths to search, in order), X.exact and X.ignore (the sorted
 paths that lack the phrase when matching case and when ignoring it). A stamp marks a finished
 corpus, so a second call writes nothing.
+
+    make-search-corpus.py [FOLDER [CORPUS...]]     # corpora: A B C unless named
 """
 import os
 import random
@@ -83,9 +89,9 @@ def finish(root, name, paths, lacking_exact, lacking_ignoring):
             f.writelines(p + "\n" for p in items)
 
 
-def corpus_a(root, rng, pools):
+def corpus_a(root, rng, pools, name="A", count=20000):
     paths, lacking_exact, lacking_ignoring = [], [], []
-    for i in range(20000):
+    for i in range(count):
         big = rng.random() < 0.02
         size = rng.randint(64 * KIB, 256 * KIB) if big else rng.randint(1 * KIB, 32 * KIB)
         kind = rng.choice(["plain", "plain", "plain", "crlf", "latin1"])
@@ -102,14 +108,34 @@ def corpus_a(root, rng, pools):
             data = put(data, max(0, at), PHRASE)
         elif draw < 0.6:
             data = put(data, size // 3, OTHER_CASE)
-        path = os.path.join(root, "A", f"d{i % 10}", f"e{(i // 10) % 20}", f"f{i:05d}.txt")
+        path = os.path.join(root, name, f"d{i % 10}", f"e{(i // 10) % 20}", f"f{i:05d}.txt")
         write(path, data)
         paths.append(path)
         if draw >= 0.5:
             lacking_exact.append(path)
         if draw >= 0.6:
             lacking_ignoring.append(path)
-    finish(root, "A", paths, lacking_exact, lacking_ignoring)
+    return paths, lacking_exact, lacking_ignoring
+
+
+def corpus_d(root, rng, pool):
+    path = os.path.join(root, "D", "one-gib.txt")
+    big_file(path, rng, pool, 1024 * MIB, None)
+    finish(root, "D", [path], [path], [path])
+
+
+def corpus_t(root, rng, pools):
+    paths, lacking_exact, lacking_ignoring = corpus_a(root, rng, pools, "T", 300)
+    for i in range(2):
+        path = os.path.join(root, "T", f"big{i}.txt")
+        holds = i == 0
+        big_file(path, rng, pools["plain"], 24 * MIB,
+                 23 * MIB + rng.randrange(MIB - len(PHRASE)) if holds else None)
+        paths.append(path)
+        if not holds:
+            lacking_exact.append(path)
+            lacking_ignoring.append(path)
+    finish(root, "T", paths, lacking_exact, lacking_ignoring)
 
 
 def big_file(path, rng, pool, size, phrase_at):
@@ -156,9 +182,15 @@ def main():
         "crlf": text_pool(rng, 4 * MIB, line_end=b"\r\n"),
         "latin1": text_pool(rng, 4 * MIB, latin1=True),
     }
-    for name, make in (("A", lambda: corpus_a(root, random.Random(1), pools)),
-                       ("B", lambda: corpus_b(root, random.Random(2), pools["plain"])),
-                       ("C", lambda: corpus_c(root, random.Random(3), pools["plain"]))):
+    makers = {
+        "A": lambda: finish(root, "A", *corpus_a(root, random.Random(1), pools)),
+        "B": lambda: corpus_b(root, random.Random(2), pools["plain"]),
+        "C": lambda: corpus_c(root, random.Random(3), pools["plain"]),
+        "D": lambda: corpus_d(root, random.Random(4), pools["plain"]),
+        "T": lambda: corpus_t(root, random.Random(5), pools),
+    }
+    for name in sys.argv[2:] or ["A", "B", "C"]:
+        make = makers[name]
         stamp = os.path.join(root, name + STAMP)
         if os.path.exists(stamp):
             continue

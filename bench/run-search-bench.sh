@@ -13,6 +13,10 @@
 #     bench/run-search-bench.sh            # warm: all corpora, 5 runs; cold: corpus A, 3 runs
 #     RUNS=10 CORPORA="A" MODES=warm bench/run-search-bench.sh
 #     MODES=cold RUNS_COLD=5 CORPORA_COLD="A C" bench/run-search-bench.sh
+#
+# ABLATE="hints parts" also times the window with one of the search's helpers turned off, in the
+# same runs beside the others (window-no-hints, window-no-parts), and prints what each gains.
+# BUILD_DIR names an existing build tree to take the drivers from (built there, not configured).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -22,6 +26,16 @@ runs_cold=${RUNS_COLD:-3}
 corpora=${CORPORA:-A B C}
 corpora_cold=${CORPORA_COLD:-A}
 read -ra modes <<<"${MODES:-warm cold}"
+read -ra ablate <<<"${ABLATE:-}"
+for helper in "${ablate[@]}"; do
+    case $helper in
+    hints | parts) ;;
+    *)
+        echo "unknown helper '$helper' in ABLATE: hints, parts or both" >&2
+        exit 2
+        ;;
+    esac
+done
 cores=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -49,15 +63,17 @@ modes=("${kept[@]}")
 
 "$root/scripts/install-deps.sh" ripgrep hyperfine python3 time
 
-build="$root/build-release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF >/dev/null
+build=${BUILD_DIR:-"$root/build-release"}
+[ -n "${BUILD_DIR:-}" ] ||
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target search_engine_bench search_form_bench >/dev/null
 
 # The lists and the expected lists hold the corpus's real path, so a corpus folder that is a link
 # to another checkout's is searched through its real path too.
 mkdir -p "$root/bench/corpus"
 corpus=$(cd -P "$root/bench/corpus" && pwd)
-python3 "$root/bench/make-search-corpus.py" "$corpus"
+read -ra wanted <<<"$(printf '%s\n' $corpora $corpora_cold | sort -u | tr '\n' ' ')"
+python3 "$root/bench/make-search-corpus.py" "$corpus" "${wanted[@]}"
 results="$root/bench/results"
 mkdir -p "$results"
 
@@ -103,13 +119,24 @@ for cache in "${modes[@]}"; do
             engine=("$build/bin/search_engine_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
             window=("$build/bin/search_form_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
             window_single=("${window[@]}" --single-thread)
+            window_no_hints=("${window[@]}" --no-hints)
+            window_no_parts=("${window[@]}" --no-parts)
+            tools=(engine window window_single grep_cmd rg_cmd rg_threads)
+            named=()
+            run_ms_extra=""
+            for helper in "${ablate[@]}"; do
+                declare -n cmd=window_no_$helper
+                tools+=("window_no_$helper")
+                named+=(-n "window-no-$helper" "$(quote "${cmd[@]}")")
+                unset -n cmd
+            done
             # grep switches -L off when its output is /dev/null: it writes to a pipe here, and
             # hyperfine's --output=pipe does the same.
             grep_cmd=(env LC_ALL=C grep -r -L -F "${fold[@]}" -- "$phrase" "$corpus/$c")
             rg_opts=(--files-without-match -F --no-ignore --hidden "${fold[@]}")
             rg_cmd=(rg "${rg_opts[@]}" -j1 -- "$phrase" "$corpus/$c")
             rg_threads=(rg "${rg_opts[@]}" -- "$phrase" "$corpus/$c")
-            for tool in engine window window_single grep_cmd rg_cmd rg_threads; do
+            for tool in "${tools[@]}"; do
                 declare -n cmd=$tool
                 cold_start
                 # grep and rg tell by their exit status whether they listed anything: not a
@@ -125,9 +152,14 @@ for cache in "${modes[@]}"; do
                 -n engine "$(quote "${engine[@]}")" -n window "$(quote "${window[@]}")" \
                 -n window-single "$(quote "${window_single[@]}")" \
                 -n grep "$(quote "${grep_cmd[@]}")" -n rg "$(quote "${rg_cmd[@]}")" \
-                -n rg-threads "$(quote "${rg_threads[@]}")" >&2
+                -n rg-threads "$(quote "${rg_threads[@]}")" "${named[@]}" >&2
+            for helper in "${ablate[@]}"; do
+                declare -n cmd=window_no_$helper
+                run_ms_extra+="\"window-no-$helper\": $(run_ms "${cmd[@]}"), "
+                unset -n cmd
+            done
             echo "{\"engine\": $(run_ms "${engine[@]}"), \"window\": $(run_ms "${window[@]}")," \
-                "\"window-single\": $(run_ms "${window_single[@]}"), \"cores\": $cores}" \
+                "\"window-single\": $(run_ms "${window_single[@]}"), $run_ms_extra\"cores\": $cores}" \
                 >"$results/$c-$mode$suffix.run.json"
         done
     done
@@ -149,12 +181,38 @@ status=0
 python3 "$root/bench/search-bench-ratios.py" "${ratios[@]}" | tee "$results/summary.txt" ||
     status=$?
 
+# What each helper gains: the window's time without it against the time with it, process and
+# run alone; the gain is the share of the time without it that it saves.
+if [ ${#ablate[@]} -gt 0 ]; then
+    python3 - "$results" "${ablate[@]}" <<'PY' | tee -a "$results/summary.txt"
+import glob, json, os, sys
+folder, helpers = sys.argv[1], sys.argv[2:]
+print("\nhelper  corpus   mode   cache  window ms  without ms  gain   run ms  without ms  gain")
+for path in sorted(glob.glob(os.path.join(folder, "*.run.json"))):
+    name = os.path.basename(path)[: -len(".run.json")]
+    corpus, mode, *cold = name.split("-")
+    run = json.load(open(path))
+    mean = {r["command"]: r["mean"] * 1000
+            for r in json.load(open(os.path.join(folder, name + ".json")))["results"]}
+    for helper in helpers:
+        key = "window-no-" + helper
+        if key not in run or key not in mean:
+            continue
+        gain = 1 - mean["window"] / mean[key]
+        run_gain = 1 - run["window"] / run[key]
+        print(f"{helper:7} {corpus:8} {mode:6} {'cold' if cold else 'warm':5}"
+              f" {mean['window']:9.0f} {mean[key]:11.0f} {gain:5.0%}"
+              f" {run['window']:8.0f} {run[key]:11.0f} {run_gain:5.0%}")
+PY
+fi
+
 # Memory does not grow with a file's size: the most memory each driver holds while it searches a
 # 4 GiB file (sparse, so it takes no disk), next to a file of a few bytes.
 sparse="$corpus/sparse-4g.bin"
 [ -f "$sparse" ] || truncate -s 4G "$sparse"
 printf '%s\n' "$sparse" >"$corpus/sparse.list"
-head -n 1 "$corpus/A.list" >"$corpus/small.list"
+read -ra first <<<"$corpora"
+head -n 1 "$corpus/${first[0]}.list" >"$corpus/small.list"
 for driver in search_engine_bench search_form_bench; do
     for list in small sparse; do
         /usr/bin/time -f "$driver $list: peak memory %M KiB, %e s" \

@@ -2,9 +2,14 @@
 // Drives a whole search run on the real main window, headless: fills the input list from a list
 // file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
 // answered at once, the program's own yield runs) and prints the results list, one entry per line.
-// With --single-thread the run judges every file itself, without workers ahead of it.
+// With --single-thread the run judges every file itself, without workers ahead of it; --no-hints
+// turns off the threads that ask the system to read upcoming files, --no-parts the reading of
+// large files in parts. At the end it tells, on standard error, how many threads the process
+// runs then (the hinting threads start only where a read came from the disk) and the most
+// address space it took.
 //
-//     search_form_bench LIST-FILE PHRASE [--ignore-case] [--single-thread]
+//     search_form_bench LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints]
+//                       [--no-parts]
 #include "app/Form1.h"
 #include "bench/BenchServices.h"
 #include "platform/MemoryReuse.h"
@@ -21,9 +26,27 @@
 #include <cstring>
 #include <utility>
 
+namespace {
+
+// A figure of this process from the kernel's status file (the first number after `key`); -1 where
+// the kernel does not tell.
+long processStatus(const QByteArray& key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LIST-FILE PHRASE [--ignore-case] [--single-thread]\n",
+        std::fprintf(stderr,
+                     "usage: %s LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints] "
+                     "[--no-parts]\n",
                      argv[0]);
         return 2;
     }
@@ -33,9 +56,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bool ignoreCase = false;
     bool singleThread = false;
+    bool noHints = false;
+    bool noParts = false;
     for (int i = 3; i < argc; ++i) {
         ignoreCase = ignoreCase || std::strcmp(argv[i], "--ignore-case") == 0;
         singleThread = singleThread || std::strcmp(argv[i], "--single-thread") == 0;
+        noHints = noHints || std::strcmp(argv[i], "--no-hints") == 0;
+        noParts = noParts || std::strcmp(argv[i], "--no-parts") == 0;
     }
     QFile list(QString::fromLocal8Bit(argv[1]));
     if (!list.open(QIODevice::ReadOnly)) {
@@ -50,6 +77,8 @@ int main(int argc, char** argv) {
     Services services = servicesOver(fakes, fakes.boxes, loop);
     if (singleThread)
         services.searchThreads = 0;
+    services.searchHints = !noHints;
+    services.searchFileParts = !noParts;
     Form1 form(services);
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included
@@ -72,6 +101,8 @@ int main(int argc, char** argv) {
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
     // The run alone, without starting the program: for comparing with search_engine_bench.
     std::fprintf(stderr, "run-ms %.3f\n", static_cast<double>(runNs) / 1e6);
+    std::fprintf(stderr, "threads %ld, address space peak %ld MiB\n", processStatus("Threads:"),
+                 processStatus("VmPeak:") / 1024);
     for (const ShownBox& box : fakes.boxes.shown)
         if (box.text != QLatin1String("Done."))
             std::fprintf(stderr, "%s\n", qPrintable(box.text));

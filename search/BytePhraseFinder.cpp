@@ -85,11 +85,21 @@ BytePhraseFinder::BytePhraseFinder(QByteArray phrase, const ClassTable* classes)
             sum += commonness(p.members[i]);
         return sum;
     };
+    // A position's weight is its byte's: worked out once for each byte value, since a phrase
+    // may be megabytes long.
+    std::array<int, 256> byteWeight{};
+    byteWeight.fill(-1);
+    auto weightAt = [&](size_t i) {
+        int& w = byteWeight[static_cast<uint8_t>(phrase_[static_cast<qsizetype>(i)])];
+        if (w < 0)
+            w = weight(probeAt(i));
+        return w;
+    };
     // The two rarest positions, preferring two different bytes.
     size_t best = 0;
     int bestWeight = 1 << 30;
     for (size_t i = 0; i < n; ++i) {
-        const int w = weight(probeAt(i));
+        const int w = weightAt(i);
         if (w < bestWeight) {
             best = i;
             bestWeight = w;
@@ -100,7 +110,7 @@ BytePhraseFinder::BytePhraseFinder(QByteArray phrase, const ClassTable* classes)
     for (size_t i = 0; i < n; ++i) {
         if (i == best)
             continue;
-        int w = weight(probeAt(i));
+        int w = weightAt(i);
         if (phrase_[static_cast<qsizetype>(i)] == phrase_[static_cast<qsizetype>(best)])
             w += 1 << 10;
         if (w < nextWeight) {

@@ -2,6 +2,7 @@
 #include "search/FileSearcher.h"
 
 #include "platform/ReadableFile.h"
+#include "search/SameText.h"
 
 #include <QChar>
 #include <cstring>
@@ -35,7 +36,7 @@ FileSearcher::FileSearcher(CodePage codePage)
 }
 
 void FileSearcher::prepare(const QString& phrase, bool matchCase) {
-    if (phrase_ && *phrase_ == phrase && matchCase_ == matchCase)
+    if (phrase_ && matchCase_ == matchCase && sameText(*phrase_, phrase))
         return;
     phrase_ = phrase;
     matchCase_ = matchCase;
@@ -75,6 +76,16 @@ const FileSearcher::Needle& FileSearcher::needleFor(Encoding encoding) {
         utf16Needle_ = Needle{true, BytePhraseFinder(bytes)};
     }
     return *utf16Needle_;
+}
+
+void FileSearcher::release() {
+    phrase_.reset();
+    codePageNeedle_ = Needle{};
+    utf16Needle_.reset();
+    foldingIntoPhrase_.clear();
+    headRoom_ = 0;
+    std::vector<char>().swap(buffer_);
+    std::vector<char>().swap(converted_);
 }
 
 void FileSearcher::reserve(size_t headRoom) {

@@ -54,9 +54,10 @@ class FileSearcher {
                   const KeepReading& keepReading);
 
     // A part of a file, for judging a large file on several threads at once: the occurrences
-    // that start from `begin` on and end before `end` or cross it. Reading starts far enough
-    // before `begin` (overlap()) that an occurrence which starts in the part before and crosses
-    // `begin` is found too, so neighbouring parts together find every occurrence of the file.
+    // whose last byte lies from `begin` up to before `end`. Reading starts far enough before
+    // `begin` (overlap()) that an occurrence which starts in the part before and crosses `begin`
+    // is found here; one that crosses `end` is the next part's to find (reading may pass `end`
+    // and find it here too). So neighbouring parts together find every occurrence of the file.
     struct Part {
         uint64_t begin = 0;
         uint64_t end = std::numeric_limits<uint64_t>::max();
@@ -65,6 +66,10 @@ class FileSearcher {
     // whole file. Contains when the part holds an occurrence.
     Verdict judge(ReadableFile& file, const QString& phrase, bool matchCase,
                   const KeepReading& keepReading, Part part);
+
+    // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long):
+    // for the end of a search run.
+    void release();
 
   private:
     enum class Encoding { CodePage, Utf16LE, Utf16BE };

@@ -1,53 +1,184 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchAhead.h"
 
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/PlatformError.h"
+#include "platform/ReadableFile.h"
+#include "search/SameText.h"
+#include "search/WorkerThread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <semaphore>
+#include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 // Every how many files a worker asks whether the file's start is on the disk.
 constexpr unsigned ProbeEvery = 8;
-// How often the run, waiting for a worker's verdict, asks whether to go on waiting.
+// How many of those questions in a row must find it on the disk before the hinting threads start:
+// a page or two that a warm cache gave up (a list of a million files under memory pressure) is
+// no cold cache.
+constexpr unsigned ColdProbesToHint = 2;
+// How often the run, waiting for the workers, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
-
-// Whether the two texts are equal; at once when they share their characters (a phrase of a
-// megabyte is compared for every file).
-bool sameText(const QString& a, const QString& b) {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
+// A hinting thread opens a file, asks the system to read it and closes it: a few calls deep.
+constexpr size_t HintStackSize = 64 * 1024;
+// A judge reads into buffers on the heap; its stack holds only the calls of one search.
+constexpr size_t JudgeStackSize = 256 * 1024;
+// The files the hinting threads hold open at once, together. They look each file up first,
+// without a descriptor, which is where a cold cache makes them wait.
+constexpr std::ptrdiff_t HintFilesOpen = 4;
 
 } // namespace
 
-struct SearchAhead::Job {
+uint64_t partCount(uint64_t size, uint64_t partSize) {
+    if (partSize == 0)
+        return size == 0 ? 0 : 1;
+    return size / partSize + (size % partSize != 0 ? 1 : 0);
+}
+
+bool isDescriptorShortage(const PlatformError& error) {
+    static const PlatformError processShort = PlatformError::fromErrno(EMFILE);
+    static const PlatformError systemShort = PlatformError::fromErrno(ENFILE);
+    for (const PlatformError* shortage : {&processShort, &systemShort})
+        if (error.number() == shortage->number() && error.description() == shortage->description())
+            return true;
+    return false;
+}
+
+class SearchAhead::Impl {
+  public:
+    Impl(const CodePage& codePage, const Limits& limits);
+    ~Impl();
+
+    const Limits& limits() const { return limits_; }
+    void restart(const QString& phrase, bool matchCase);
+    bool judgesWith(const QString& phrase, bool matchCase) const;
+    void request(int firstPosition, const QStringList& paths);
+    int lastRequested() const;
+    std::optional<FileSearcher::Verdict> take(int position, const QString& path,
+                                              const FileSearcher::KeepReading& keepWaiting);
+    void releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
+    void stop();
+
+  private:
+    struct Job;
+    // What a judging thread is to do next, with what it needs of the job copied under the lock.
+    struct Work {
+        enum class Kind { None, Start, Part };
+        Kind kind = Kind::None;
+        std::shared_ptr<Job> job;
+        uint64_t part = 0;
+        uint64_t parts = 0;
+        FileVersion version;
+    };
+    // What a worker found of a file or a part, handed in with its next request for work.
+    struct Outcome {
+        std::shared_ptr<Job> job;
+        bool part = false;
+        std::optional<FileVersion> version;
+        std::optional<FileSearcher::Verdict> verdict;
+    };
+
+    void startJudges();
+    void startHinters();
+    void judgeLoop();
+    void hintLoop();
+    // Under the lock.
+    Work nextWork();
+    std::shared_ptr<Job> nextHint();
+    bool hinting() const;
+    Outcome start(FileSearcher& searcher, const std::shared_ptr<Job>& job);
+    Outcome judgePart(FileSearcher& searcher, const Work& work);
+    void probe(ReadableFile& file);
+    // Opens the file and asks the system to read it; false when there were no descriptors.
+    bool hint(const QString& path);
+    // Under the lock: the outcome's verdict, and the file's size against the bytes ahead.
+    void publish(Outcome& outcome);
+    void account(Job& job, const FileVersion& version);
+    void finish(Job& job, std::optional<FileSearcher::Verdict> verdict);
+    void dropAll();
+    void popFront();
+    void release(Job& job);
+
+    const CodePage codePage_;
+    const Limits limits_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable workToDo_;
+    std::condition_variable hintToDo_;
+    std::condition_variable judged_;
+    std::deque<std::shared_ptr<Job>> jobs_; // in position order
+    size_t started_ = 0;                    // the jobs at the front that a worker or the run took
+    size_t hinted_ = 0;                     // the jobs at the front that were hinted
+    // Jobs judged in parts with parts still to hand out, in position order.
+    std::deque<std::shared_ptr<Job>> splitJobs_;
+    QString phrase_;
+    bool matchCase_ = true;
+    bool judging_ = false; // between a run's restart and its stop
+    int lastRequested_ = 0;
+    uint64_t bytesAhead_ = 0;
+    // Files' starts were seen to be on the disk in this run: the hinting threads work.
+    bool slowReads_ = false;
+    unsigned coldProbes_ = 0; // in a row
+    // A hinting thread met the want of descriptors in this run: hinting stops.
+    bool hintsBackedOff_ = false;
+    // The run waits for the helpers to close their files: none opens another.
+    bool quiet_ = false;
+    bool shutdown_ = false;
+    // Helpers that took a file to open and have not closed it yet; taken under the lock.
+    std::atomic<int> holding_{0};
+    std::atomic<unsigned> probes_{0};
+    std::counting_semaphore<HintFilesOpen> hintSlots_{HintFilesOpen};
+    std::vector<std::unique_ptr<WorkerThread>> judges_;
+    std::vector<std::unique_ptr<WorkerThread>> hinters_;
+};
+
+struct SearchAhead::Impl::Job {
     enum class State { Queued, Running, Done };
 
-    int position = 0;
-    QString path;
-    QString phrase;
-    bool matchCase = true;
+    Job(int position, QString path, QString phrase, bool matchCase)
+        : position(position), path(std::move(path)), phrase(std::move(phrase)),
+          matchCase(matchCase) {}
+
+    // Set before any worker sees the job and never changed.
+    const int position;
+    const QString path;
+    const QString phrase;
+    const bool matchCase;
+    // Under the lock.
     State state = State::Queued;
-    // Set when the job is dropped or decided: its readers stop at their next read.
-    std::atomic<bool> cancelled{false};
     FileVersion version;
     bool counted = false; // its size counts against the bytes ahead
     // A file judged in parts: how many, how many were handed out, how many said it lacks.
-    int parts = 0;
-    int partsStarted = 0;
-    int partsLacking = 0;
+    uint64_t parts = 0;
+    uint64_t partsStarted = 0;
+    uint64_t partsLacking = 0;
     std::optional<FileSearcher::Verdict> verdict; // Lacks or Contains; none: the run judges it
+    // Set when the job is dropped or decided: its readers stop at their next read.
+    std::atomic<bool> cancelled{false};
 
     bool keepReading() const { return !cancelled.load(std::memory_order_relaxed); }
 };
 
-SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)
+SearchAhead::Impl::Impl(const CodePage& codePage, const Limits& limits)
     : codePage_(codePage), limits_(limits) {
+    boundAllocatorArenas();
     // Started with the window, so that a run does not wait for them.
     const std::lock_guard lock(mutex_);
     startJudges();
 }
 
-SearchAhead::~SearchAhead() {
+SearchAhead::Impl::~Impl() {
     {
         const std::lock_guard lock(mutex_);
         shutdown_ = true;
@@ -55,70 +186,64 @@ SearchAhead::~SearchAhead() {
     }
     workToDo_.notify_all();
     hintToDo_.notify_all();
-    for (std::thread& t : judges_)
-        t.join();
-    for (std::thread& t : hinters_)
-        t.join();
+    judges_.clear(); // each joins its thread
+    hinters_.clear();
 }
 
-void SearchAhead::startJudges() {
-    if (!judges_.empty())
-        return;
+void SearchAhead::Impl::startJudges() {
     // Where the system gives fewer threads than asked for, fewer judge (none: the run judges
     // every file itself, as it takes any file no worker has come to).
+    const int count = std::min(limits_.judges, Limits::MostJudges);
     try {
-        for (int i = 0; i < limits_.judges; ++i)
-            judges_.emplace_back([this] {
-                FileSearcher searcher(codePage_);
-                judgeLoop(searcher);
-            });
+        for (int i = 0; i < count; ++i)
+            judges_.push_back(
+                std::make_unique<WorkerThread>(JudgeStackSize, [this] { judgeLoop(); }));
     } catch (const std::system_error&) {
     }
 }
 
 // Only a disk that is read at all needs them.
-void SearchAhead::startHinters() {
+void SearchAhead::Impl::startHinters() {
     if (!hinters_.empty())
         return;
     try {
         for (int i = 0; i < limits_.hinters; ++i)
-            hinters_.emplace_back([this] { hintLoop(); });
+            hinters_.push_back(
+                std::make_unique<WorkerThread>(HintStackSize, [this] { hintLoop(); }));
     } catch (const std::system_error&) {
     }
 }
 
-void SearchAhead::restart(const QString& phrase, bool matchCase) {
-    {
-        const std::lock_guard lock(mutex_);
-        dropAll();
-        phrase_ = phrase;
-        matchCase_ = matchCase;
-        judging_ = true;
-    }
+void SearchAhead::Impl::restart(const QString& phrase, bool matchCase) {
+    const std::lock_guard lock(mutex_);
+    dropAll();
+    phrase_ = phrase;
+    matchCase_ = matchCase;
+    judging_ = true;
 }
 
-bool SearchAhead::judgesWith(const QString& phrase, bool matchCase) const {
-    // Only the run's thread sets these.
+bool SearchAhead::Impl::judgesWith(const QString& phrase, bool matchCase) const {
+    const std::lock_guard lock(mutex_);
     return judging_ && matchCase_ == matchCase && sameText(phrase_, phrase);
 }
 
-void SearchAhead::request(int firstPosition, const QStringList& paths) {
+int SearchAhead::Impl::lastRequested() const {
+    const std::lock_guard lock(mutex_);
+    return lastRequested_;
+}
+
+void SearchAhead::Impl::request(int firstPosition, const QStringList& paths) {
     bool hint = false;
     {
         const std::lock_guard lock(mutex_);
         if (!judging_ || paths.isEmpty())
             return;
+        quiet_ = false;
         int position = firstPosition;
-        for (const QString& path : paths) {
-            auto job = std::make_shared<Job>();
-            job->position = position++;
-            job->path = path;
-            job->phrase = phrase_;
-            job->matchCase = matchCase_;
-            jobs_.push_back(std::move(job));
-        }
+        for (const QString& path : paths)
+            jobs_.push_back(std::make_shared<Job>(position++, path, phrase_, matchCase_));
         lastRequested_ = position - 1;
-        hint = slowReads_;
+        hint = hinting();
     }
     // Asked for in batches, so that a worker wakes for many files, not for each.
     workToDo_.notify_all();
@@ -126,14 +251,21 @@ void SearchAhead::request(int firstPosition, const QStringList& paths) {
         hintToDo_.notify_all();
 }
 
-void SearchAhead::stop() {
-    const std::lock_guard lock(mutex_);
-    dropAll();
-    judging_ = false;
-    slowReads_ = false;
+void SearchAhead::Impl::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        dropAll();
+        judging_ = false;
+        slowReads_ = false;
+        coldProbes_ = 0;
+        hintsBackedOff_ = false;
+        quiet_ = false;
+    }
+    // The judges let go of the phrase's buffers.
+    workToDo_.notify_all();
 }
 
-void SearchAhead::release(Job& job) {
+void SearchAhead::Impl::release(Job& job) {
     job.cancelled = true;
     if (job.counted) {
         bytesAhead_ -= job.version.size;
@@ -141,7 +273,7 @@ void SearchAhead::release(Job& job) {
     }
 }
 
-void SearchAhead::popFront() {
+void SearchAhead::Impl::popFront() {
     const bool wereFull = bytesAhead_ >= limits_.bytesAhead;
     release(*jobs_.front());
     jobs_.pop_front();
@@ -149,12 +281,13 @@ void SearchAhead::popFront() {
         --started_;
     if (hinted_ > 0)
         --hinted_;
-    // The bytes it held may let a worker start the next file.
+    // The bytes it held let the workers start the next files: every one of them, since the run
+    // often takes many verdicts at once.
     if (wereFull && bytesAhead_ < limits_.bytesAhead)
-        workToDo_.notify_one();
+        workToDo_.notify_all();
 }
 
-void SearchAhead::dropAll() {
+void SearchAhead::Impl::dropAll() {
     for (const std::shared_ptr<Job>& job : jobs_)
         release(*job);
     jobs_.clear();
@@ -165,7 +298,8 @@ void SearchAhead::dropAll() {
 }
 
 std::optional<FileSearcher::Verdict>
-SearchAhead::take(int position, const QString& path, const FileSearcher::KeepReading& keepWaiting) {
+SearchAhead::Impl::take(int position, const QString& path,
+                        const FileSearcher::KeepReading& keepWaiting) {
     std::unique_lock lock(mutex_);
     while (!jobs_.empty() && jobs_.front()->position < position)
         popFront();
@@ -206,7 +340,29 @@ SearchAhead::take(int position, const QString& path, const FileSearcher::KeepRea
     return verdict;
 }
 
-SearchAhead::Work SearchAhead::nextWork(std::shared_ptr<Job>& job, int& part) {
+void SearchAhead::Impl::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
+    std::unique_lock lock(mutex_);
+    dropAll();
+    quiet_ = true;
+    // Each helper that holds a file reads at most one more piece of it, or closes it at once.
+    while (holding_.load() > 0) {
+        judged_.wait_for(lock, WaitSlice);
+        lock.unlock();
+        const bool keep = !keepWaiting || keepWaiting();
+        lock.lock();
+        if (!keep)
+            break;
+    }
+}
+
+bool SearchAhead::Impl::hinting() const {
+    return judging_ && slowReads_ && !hintsBackedOff_ && !quiet_;
+}
+
+SearchAhead::Impl::Work SearchAhead::Impl::nextWork() {
+    Work work;
+    if (quiet_)
+        return work;
     // A file whose verdict came, or that the run no longer wants, gets no further readers.
     while (!splitJobs_.empty() && (splitJobs_.front()->partsStarted >= splitJobs_.front()->parts ||
                                    splitJobs_.front()->cancelled))
@@ -218,25 +374,30 @@ SearchAhead::Work SearchAhead::nextWork(std::shared_ptr<Job>& job, int& part) {
     const std::shared_ptr<Job>* split = splitJobs_.empty() ? nullptr : &splitJobs_.front();
     // The earliest file first: a part of a file judged in parts, or the next file.
     if (split && (!queued || (*split)->position < (*queued)->position)) {
-        job = *split;
-        part = job->partsStarted++;
-        return Work::Part;
+        work.kind = Work::Kind::Part;
+        work.job = *split;
+        work.part = work.job->partsStarted++;
+        work.parts = work.job->parts;
+        work.version = work.job->version;
+    } else if (queued && (started_ == 0 || bytesAhead_ < limits_.bytesAhead)) {
+        // The first file without a verdict is judged whatever the bytes ahead.
+        work.kind = Work::Kind::Start;
+        work.job = *queued;
+        work.job->state = Job::State::Running;
+        ++started_;
     }
-    // The first file without a verdict is judged whatever the bytes ahead.
-    if (!queued || (started_ > 0 && bytesAhead_ >= limits_.bytesAhead))
-        return Work::None;
-    job = *queued;
-    job->state = Job::State::Running;
-    ++started_;
-    return Work::Start;
+    if (work.kind != Work::Kind::None)
+        ++holding_;
+    return work;
 }
 
-void SearchAhead::judgeLoop(FileSearcher& searcher) {
+void SearchAhead::Impl::judgeLoop() {
+    FileSearcher searcher(codePage_);
+    bool holdsPhrase = false;
     Outcome outcome;
     for (;;) {
-        std::shared_ptr<Job> job;
-        int part = 0;
-        Work work = Work::None;
+        Work work;
+        bool letGo = false;
         {
             // A worker takes the lock once a file: to hand in what it found and take what is next.
             std::unique_lock lock(mutex_);
@@ -244,42 +405,74 @@ void SearchAhead::judgeLoop(FileSearcher& searcher) {
             workToDo_.wait(lock, [&] {
                 if (shutdown_)
                     return true;
-                work = nextWork(job, part);
-                return work != Work::None;
+                // Between runs a judge keeps nothing sized for the last phrase.
+                letGo = holdsPhrase && !judging_;
+                if (letGo)
+                    return true;
+                work = nextWork();
+                return work.kind != Work::Kind::None;
             });
             if (shutdown_)
                 return;
         }
-        outcome = work == Work::Start ? start(searcher, job) : judgePart(searcher, job, part);
+        if (letGo) {
+            searcher.release();
+            holdsPhrase = false;
+            continue;
+        }
+        holdsPhrase = true;
+        outcome =
+            work.kind == Work::Kind::Start ? start(searcher, work.job) : judgePart(searcher, work);
+        // The file is closed: the run may have it.
+        --holding_;
     }
 }
 
-SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::shared_ptr<Job>& job) {
+void SearchAhead::Impl::probe(ReadableFile& file) {
+    // Whether the disk is read at all is told by every few files: the question costs a call.
+    if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery != 0)
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (slowReads_ || !judging_ || limits_.hinters <= 0)
+            return;
+    }
+    const bool cold = file.startIsOnDisk();
+    {
+        const std::lock_guard lock(mutex_);
+        // A run that ended meanwhile starts no threads.
+        if (!judging_)
+            return;
+        coldProbes_ = cold ? coldProbes_ + 1 : 0;
+        if (coldProbes_ < ColdProbesToHint)
+            return;
+        slowReads_ = true;
+        startHinters();
+    }
+    hintToDo_.notify_all();
+}
+
+SearchAhead::Impl::Outcome SearchAhead::Impl::start(FileSearcher& searcher,
+                                                    const std::shared_ptr<Job>& job) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
     Outcome outcome;
     outcome.job = job;
     try {
         ReadableFile file(job->path);
         outcome.version = file.version();
-        // Whether the disk is read at all is told by every few files: the question costs a call.
-        if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery == 0 &&
-            !slowReads_.load(std::memory_order_relaxed) && file.startIsOnDisk()) {
-            {
-                const std::lock_guard lock(mutex_);
-                slowReads_ = judging_;
-                startHinters();
-            }
-            hintToDo_.notify_all();
-        }
+        probe(file);
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
         if (outcome.version->size == 0)
             return outcome;
-        if (outcome.version->size >= limits_.splitFrom) {
+        const uint64_t parts = outcome.version->size >= limits_.splitFrom
+                                   ? partCount(outcome.version->size, limits_.partSize)
+                                   : 1;
+        if (parts > 1) {
             {
+                // The version and the count are set before any other worker sees the job.
                 const std::lock_guard lock(mutex_);
                 account(*job, *outcome.version);
-                job->parts = static_cast<int>((outcome.version->size + limits_.partSize - 1) /
-                                              limits_.partSize);
+                job->parts = parts;
                 job->partsStarted = 1;
             }
             // The other parts are offered once the first read has not found the phrase: a file
@@ -311,25 +504,25 @@ SearchAhead::Outcome SearchAhead::start(FileSearcher& searcher, const std::share
         outcome.verdict =
             searcher.judge(file, job->phrase, job->matchCase, keepReading, FileSearcher::Part{});
     } catch (...) {
-        // The run judges the file again and reports the failure where it reports failures.
+        // The run judges the file again and reports the failure where it reports failures; a
+        // file this thread could not open for want of descriptors is the run's to open.
         outcome.verdict.reset();
     }
     return outcome;
 }
 
-SearchAhead::Outcome SearchAhead::judgePart(FileSearcher& searcher, const std::shared_ptr<Job>& job,
-                                            int part) {
+SearchAhead::Impl::Outcome SearchAhead::Impl::judgePart(FileSearcher& searcher, const Work& work) {
+    const std::shared_ptr<Job>& job = work.job;
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
     Outcome outcome;
     outcome.job = job;
     outcome.part = true;
     try {
         ReadableFile file(job->path);
-        if (file.version() == job->version) {
-            const uint64_t begin = uint64_t(part) * limits_.partSize;
-            const bool last = part + 1 == job->parts;
+        if (file.version() == work.version) {
+            const uint64_t begin = work.part * limits_.partSize;
             FileSearcher::Part range{begin, begin + limits_.partSize};
-            if (last)
+            if (work.part + 1 == work.parts)
                 range.end = FileSearcher::Part{}.end; // a file that grew is read to its end
             outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading, range);
         }
@@ -338,7 +531,7 @@ SearchAhead::Outcome SearchAhead::judgePart(FileSearcher& searcher, const std::s
     return outcome;
 }
 
-void SearchAhead::account(Job& job, const FileVersion& version) {
+void SearchAhead::Impl::account(Job& job, const FileVersion& version) {
     job.version = version;
     if (!job.cancelled && !job.counted) {
         job.counted = true;
@@ -346,7 +539,7 @@ void SearchAhead::account(Job& job, const FileVersion& version) {
     }
 }
 
-void SearchAhead::publish(Outcome& outcome) {
+void SearchAhead::Impl::publish(Outcome& outcome) {
     if (!outcome.job)
         return;
     Job& job = *outcome.job;
@@ -371,7 +564,7 @@ void SearchAhead::publish(Outcome& outcome) {
     outcome = Outcome{};
 }
 
-void SearchAhead::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
+void SearchAhead::Impl::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
     job.state = Job::State::Done;
     job.verdict = verdict;
     job.partsStarted = job.parts;
@@ -379,7 +572,20 @@ void SearchAhead::finish(Job& job, std::optional<FileSearcher::Verdict> verdict)
     judged_.notify_all();
 }
 
-void SearchAhead::hintLoop() {
+std::shared_ptr<SearchAhead::Impl::Job> SearchAhead::Impl::nextHint() {
+    if (!hinting())
+        return nullptr;
+    while (hinted_ < jobs_.size()) {
+        const std::shared_ptr<Job>& next = jobs_[hinted_++];
+        if (next->state == Job::State::Queued) {
+            ++holding_;
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+void SearchAhead::Impl::hintLoop() {
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -387,23 +593,84 @@ void SearchAhead::hintLoop() {
             hintToDo_.wait(lock, [&] {
                 if (shutdown_)
                     return true;
-                while (slowReads_ && hinted_ < jobs_.size()) {
-                    const std::shared_ptr<Job>& next = jobs_[hinted_++];
-                    if (next->state == Job::State::Queued) {
-                        job = next;
-                        return true;
-                    }
-                }
-                return false;
+                job = nextHint();
+                return job != nullptr;
             });
             if (shutdown_)
                 return;
         }
-        try {
-            ReadableFile file(job->path);
-            file.willRead();
-        } catch (...) {
-            // The judge that comes to it meets the same failure, and the run reports it.
+        const bool gotDescriptor = hint(job->path);
+        --holding_;
+        if (!gotDescriptor) {
+            // The run and the judges need the descriptors more.
+            const std::lock_guard lock(mutex_);
+            hintsBackedOff_ = true;
         }
     }
+}
+
+bool SearchAhead::Impl::hint(const QString& path) {
+    // The look-up, where a cold cache waits for the disk, takes no descriptor: many threads
+    // wait at once, each holding the file open only for the moment of the hint.
+    struct stat st {};
+    try {
+        if (::stat(openablePath(path).constData(), &st) != 0)
+            return true;
+    } catch (...) {
+        return true; // a name that names no file
+    }
+    // Only a regular file with bytes to read is opened: a FIFO's writer must never meet a
+    // reader that only looked.
+    if (!S_ISREG(st.st_mode) || st.st_size == 0)
+        return true;
+    hintSlots_.acquire();
+    bool gotDescriptor = true;
+    try {
+        ReadableFile file(path);
+        file.willRead();
+    } catch (const PlatformError& e) {
+        gotDescriptor = !isDescriptorShortage(e);
+    } catch (...) {
+        // The judge that comes to it meets the same failure, and the run reports it.
+    }
+    hintSlots_.release();
+    return gotDescriptor;
+}
+
+SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)
+    : impl_(std::make_unique<Impl>(codePage, limits)) {}
+
+SearchAhead::~SearchAhead() = default;
+
+const SearchAhead::Limits& SearchAhead::limits() const {
+    return impl_->limits();
+}
+
+void SearchAhead::restart(const QString& phrase, bool matchCase) {
+    impl_->restart(phrase, matchCase);
+}
+
+bool SearchAhead::judgesWith(const QString& phrase, bool matchCase) const {
+    return impl_->judgesWith(phrase, matchCase);
+}
+
+void SearchAhead::request(int firstPosition, const QStringList& paths) {
+    impl_->request(firstPosition, paths);
+}
+
+int SearchAhead::lastRequested() const {
+    return impl_->lastRequested();
+}
+
+std::optional<FileSearcher::Verdict>
+SearchAhead::take(int position, const QString& path, const FileSearcher::KeepReading& keepWaiting) {
+    return impl_->take(position, path, keepWaiting);
+}
+
+void SearchAhead::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
+    impl_->releaseDescriptors(keepWaiting);
+}
+
+void SearchAhead::stop() {
+    impl_->stop();
 }

@@ -4,9 +4,12 @@
 #include "platform/EventLoop.h"
 #include "platform/ListItems.h"
 #include "platform/PathNames.h"
+#include "platform/PlatformError.h"
+#include "search/SearchAhead.h"
 #include "search/SearchWindow.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +24,7 @@ constexpr qint64 ReadYieldInterval = 25;
 } // namespace
 
 SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results,
-                     EventLoop& loop, const CodePage& codePage, const SearchAhead::Limits& ahead)
+                     EventLoop& loop, const CodePage& codePage, const SearchAheadLimits& ahead)
     : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {
     if (ahead.judges > 0)
         ahead_ = std::make_unique<SearchAhead>(codePage, ahead);
@@ -77,9 +80,11 @@ void SearchRun::start(const Guard& g) {
     }
 
     runOverInputList(g);
-    // No worker reads on once the run has ended, however it ended.
+    // No worker reads on once the run has ended, however it ended, and nothing sized for the
+    // phrase outlives the run.
     if (ahead_)
         ahead_->stop();
+    searcher_.release();
 
     // The header is looked up at a statement of its own and the caption read there is dropped:
     // a list without the header fails at this line, and the caption is set at the next one.
@@ -136,7 +141,7 @@ void SearchRun::runOverInputList(const Guard& g) {
         // the run goes on applies from the next file.
         const bool matchCase = window_.matchCase();
         const QString phrase = window_.phrase();
-        askAhead(i, phrase, matchCase);
+        askAhead(i, count, phrase, matchCase);
         auto verdict = FileSearcher::Verdict::Contains;
         // A file that cannot be read is reported and not judged.
         if (!g(130, [&] { verdict = judge(i, path, phrase, matchCase, keepReading); }))
@@ -149,7 +154,7 @@ void SearchRun::runOverInputList(const Guard& g) {
     }
 }
 
-void SearchRun::askAhead(int position, const QString& phrase, bool matchCase) {
+void SearchRun::askAhead(int position, int count, const QString& phrase, bool matchCase) {
     if (!ahead_)
         return;
     // A phrase or mode changed during the run makes whatever was judged ahead useless.
@@ -160,7 +165,8 @@ void SearchRun::askAhead(int position, const QString& phrase, bool matchCase) {
     const int first = std::max(position, ahead_->lastRequested()) + 1;
     if (first > position + window / 2 + 1)
         return;
-    const int last = std::min(inputList_.count(), position + window);
+    // Entries added during the run are not the run's: no worker reads them.
+    const int last = std::min({count, inputList_.count(), position + window});
     QStringList paths;
     for (int k = first; k <= last; ++k)
         paths << inputList_.text(k);
@@ -170,8 +176,19 @@ void SearchRun::askAhead(int position, const QString& phrase, bool matchCase) {
 FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const QString& phrase,
                                        bool matchCase,
                                        const FileSearcher::KeepReading& keepReading) {
-    if (ahead_)
-        if (const auto verdict = ahead_->take(position, path, keepReading))
-            return *verdict;
+    if (!ahead_)
+        return searcher_.judge(path, phrase, matchCase, keepReading);
+    if (const auto verdict = ahead_->take(position, path, keepReading))
+        return *verdict;
+    try {
+        return searcher_.judge(path, phrase, matchCase, keepReading);
+    } catch (const PlatformError& e) {
+        // The helper threads' files may have held the descriptors this one needed (and may have
+        // closed them since): once none is open, the run tries again, and reports only what it
+        // meets then.
+        if (!isDescriptorShortage(e))
+            throw;
+        ahead_->releaseDescriptors(keepReading);
+    }
     return searcher_.judge(path, phrase, matchCase, keepReading);
 }

@@ -4,7 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Guard.h"
 #include "search/FileSearcher.h"
-#include "search/SearchAhead.h"
+#include "search/SearchAheadLimits.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -12,6 +12,7 @@
 
 class EventLoop;
 class ListItems;
+class SearchAhead;
 class SearchWindow;
 
 // The search over the input list: every file that lacks the phrase is appended to the results,
@@ -24,7 +25,7 @@ class SearchRun {
     // `ahead`: how the workers judge files ahead of the run; without judging threads the run
     // judges every file itself.
     SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results, EventLoop& loop,
-              const CodePage& codePage, const SearchAhead::Limits& ahead);
+              const CodePage& codePage, const SearchAheadLimits& ahead);
     ~SearchRun();
 
     // A click on the start button: starts a run, or, while one goes on, asks it to stop at the
@@ -42,8 +43,9 @@ class SearchRun {
     void start(const Guard& g);
     void runOverInputList(const Guard& g);
     bool keepReading();
-    // Asks the workers for the entries after `position`, with the phrase and mode of now.
-    void askAhead(int position, const QString& phrase, bool matchCase);
+    // Asks the workers for the entries after `position` up to the run's `count`, with the
+    // phrase and mode of now.
+    void askAhead(int position, int count, const QString& phrase, bool matchCase);
     FileSearcher::Verdict judge(int position, const QString& path, const QString& phrase,
                                 bool matchCase, const FileSearcher::KeepReading& keepReading);
 

@@ -42,7 +42,7 @@ class RecordingReport : public FailureReport {
 // A search run over two lists of entries, without a window: the recording window, the event
 // loop's double (its yields run no Qt events) and a recording error report.
 struct RecordedRun {
-    explicit RecordedRun(const SearchAhead::Limits& ahead = {})
+    explicit RecordedRun(const SearchAheadLimits& ahead = {})
         : run(window, input, results, loop, CodePage::named("UTF-8"), ahead) {
         loop.processQtEvents = false;
     }

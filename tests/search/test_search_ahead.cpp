@@ -8,17 +8,36 @@
 #include "support/ListTexts.h"
 #include "support/WaitingWriter.h"
 
+#include "platform/PlatformError.h"
+#include "platform/ReadableFile.h"
+#include "search/SearchAhead.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QSet>
 #include <QTest>
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <dirent.h>
 #include <functional>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' own allocator tells what it holds (their header does not come with every
+// compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 
 // Parts this small make files of a few hundred KiB split into many.
-SearchAhead::Limits smallLimits(int judges) {
-    SearchAhead::Limits limits;
+SearchAheadLimits smallLimits(int judges) {
+    SearchAheadLimits limits;
     limits.judges = judges;
     limits.hinters = 2;
     limits.filesAhead = 40;
@@ -84,12 +103,32 @@ QStringList makeTree(const FileFixture& files) {
     return paths;
 }
 
+// The bytes the program has allocated and not freed.
+size_t allocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Waits up to a few seconds for the condition to hold; whether it does.
+bool eventually(const std::function<bool()>& condition) {
+    for (int k = 0; k < 500; ++k) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
 // What changes while a run goes on, at the first yield after the run put up the file with
 // that number (counted from 1).
 using Change = std::function<void(struct Run&, int file)>;
 
 struct Run : RecordedRun {
-    Run(const SearchAhead::Limits& limits, const QStringList& paths) : RecordedRun(limits) {
+    Run(const SearchAheadLimits& limits, const QStringList& paths) : RecordedRun(limits) {
         input.appendBatch(paths);
         loop.onYield = [this](int) {
             const int file =
@@ -128,8 +167,9 @@ class TestSearchAhead : public QObject {
         QTest::addColumn<QString>("change");
         for (const bool matchCase : {true, false}) {
             const char* mode = matchCase ? "matching case" : "ignoring case";
-            for (const char* change : {"nothing", "phrase", "match case", "entries removed",
-                                       "entry edited", "entries added", "stop"})
+            for (const char* change :
+                 {"nothing", "phrase", "match case", "entries removed", "entry edited",
+                  "entry edited with a NUL", "entries added", "stop"})
                 QTest::addRow("%s changed, %s", change, mode) << matchCase << QString(change);
         }
     }
@@ -147,6 +187,9 @@ class TestSearchAhead : public QObject {
                 r.input.setText(51, paths[0]);
                 r.input.setText(70, paths[2]);
             }
+            // The same file's path, cut there by the system: the run reports the entry.
+            if (change == "entry edited with a NUL" && file == 50)
+                r.input.setText(52, r.input.text(52) + QChar(u'\0'));
             if (change == "entries added" && file == 290)
                 r.input.appendBatch(paths.mid(0, 24));
             if (change == "stop" && file == 120)
@@ -196,7 +239,7 @@ class TestSearchAhead : public QObject {
             QVERIFY(QFile::resize(big, FileSize));
             list << big;
         }
-        SearchAhead::Limits limits = smallLimits(2);
+        SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = 2 * FileSize;
         limits.splitFrom = uint64_t(1) << 30; // whole files, one reader each
         Run r(limits, list);
@@ -225,7 +268,7 @@ class TestSearchAhead : public QObject {
         QStringList list{own.write(QStringLiteral("small.txt"), "lacks it")};
         for (int k = 0; k < 8; ++k)
             list << big;
-        SearchAhead::Limits limits = smallLimits(2);
+        SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = qint64(64) << 30;
         limits.splitFrom = uint64_t(1) << 30;
         limits.partSize = uint64_t(1) << 30;
@@ -272,6 +315,241 @@ class TestSearchAhead : public QObject {
         bool endedWell = false;
         QCOMPARE(writer.readRecord(endedWell), QByteArray("important-record\n"));
         QVERIFY(endedWell);
+    }
+
+    // A file of 2^55 bytes and more still gets a part for every 8 MiB.
+    void partCounts_data() {
+        QTest::addColumn<quint64>("size");
+        QTest::addColumn<quint64>("partSize");
+        QTest::addColumn<quint64>("parts");
+        constexpr quint64 Part = quint64(8) << 20;
+        QTest::newRow("empty") << quint64(0) << Part << quint64(0);
+        QTest::newRow("one byte") << quint64(1) << Part << quint64(1);
+        QTest::newRow("one part exactly") << Part << Part << quint64(1);
+        QTest::newRow("a byte over one part") << Part + 1 << Part << quint64(2);
+        QTest::newRow("2^55 bytes") << (quint64(1) << 55) << Part << (quint64(1) << 32);
+        QTest::newRow("2^55 + 106 bytes")
+            << (quint64(1) << 55) + 106 << Part << (quint64(1) << 32) + 1;
+        QTest::newRow("2^63 bytes in parts of one")
+            << (quint64(1) << 63) << quint64(1) << (quint64(1) << 63);
+    }
+    void partCounts() {
+        QFETCH(quint64, size);
+        QFETCH(quint64, partSize);
+        QFETCH(quint64, parts);
+        QCOMPARE(partCount(size, partSize), parts);
+    }
+
+    // When the run takes the verdicts that filled the bytes ahead, every judge goes back to
+    // work, not only the first one woken.
+    void everyJudgeWorksAgainOnceTheBudgetDrains() {
+        FileFixture own;
+        constexpr int Judges = 4;
+        constexpr qint64 Small = qint64(1) << 20;
+        QStringList paths;
+        for (int k = 0; k < 6; ++k)
+            paths << own.write(QStringLiteral("small%1.txt").arg(k), QByteArray(Small, 'x'));
+        QStringList huge;
+        for (int k = 0; k < Judges; ++k) {
+            huge << own.write(QStringLiteral("huge%1.bin").arg(k), "");
+            QVERIFY(QFile::resize(huge.back(), qint64(1) << 40)); // sparse: read at once, long
+        }
+        paths << huge;
+        SearchAheadLimits limits = smallLimits(Judges);
+        limits.hinters = 0;
+        // Once one verdict is in, no judge starts another file.
+        limits.bytesAhead = Small;
+        limits.splitFrom = uint64_t(1) << 62;
+        SearchAhead ahead(CodePage::named("UTF-8"), limits);
+        ahead.restart(QStringLiteral("needle"), true);
+        ahead.request(1, paths);
+        // The first files fill the bytes ahead, and every judge falls asleep.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        QCOMPARE(descriptorsOn(huge), 0);
+        // The run takes every verdict at once and goes on to the large files.
+        for (int position = 1; position <= 6; ++position)
+            ahead.take(position, paths[position - 1], nullptr);
+        QVERIFY2(eventually([&] { return descriptorsOn(huge) == Judges; }),
+                 qPrintable(
+                     QStringLiteral("%1 of %2 judges read").arg(descriptorsOn(huge)).arg(Judges)));
+    }
+
+    // The run's entries are those of its start: the workers read none added during the run.
+    void noWorkerReadsAnEntryAddedDuringTheRun() {
+        FileFixture own;
+        QStringList list;
+        for (int k = 0; k < 10; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it");
+        QDir().mkpath(own.path(QStringLiteral("added")));
+        QStringList added;
+        for (int k = 0; k < 30; ++k)
+            added << own.write(QStringLiteral("added/h%1.txt").arg(k), "lacks it too");
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(own.path(QStringLiteral("added"))),
+                                  IN_OPEN) >= 0);
+        Run r(smallLimits(2), list);
+        r.change = [&](Run& run, int file) {
+            if (file == 8)
+                run.input.appendBatch(added);
+            if (file == 9) // time for the workers to read what they were asked for
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        r.search(QStringLiteral("needle"), true);
+        char events[4096];
+        const ssize_t opened = ::read(watch, events, sizeof events);
+        ::close(watch);
+        QCOMPARE(opened, ssize_t(-1)); // nothing to read: no file there was opened
+        QCOMPARE(itemTexts(r.results), list);
+    }
+
+    // A file rewritten with as many bytes, within the same second, after a worker judged it,
+    // is judged again by the run.
+    void aSameSizeRewriteIsJudgedAgain() {
+        FileFixture own;
+        // At the start of a second: the whole test takes a fraction of one.
+        const qint64 intoSecond = QDateTime::currentMSecsSinceEpoch() % 1000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 - intoSecond));
+        QStringList list;
+        for (int k = 0; k < 30; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it!!");
+        Run r(smallLimits(2), list);
+        r.change = [&](Run&, int file) {
+            if (file != 10)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // judged by now
+            own.write(QStringLiteral("g20.txt"), "needle 123");
+        };
+        r.search(QStringLiteral("needle"), true);
+        QVERIFY(!itemTexts(r.results).contains(list[20]));
+        QCOMPARE(itemTexts(r.results).size(), 29);
+    }
+
+    // A file judged in parts whose last part holds the phrase contains it, also when that part
+    // is the last to be judged (one judge takes the parts in order). The parts are larger than
+    // one read, so that no other part reads as far as the phrase.
+    void thePhraseInTheLastPartToBeJudged() {
+        FileFixture own;
+        constexpr int Part = 256 * 1024;
+        const QString first = own.write(QStringLiteral("first.txt"), "lacks it");
+        const QString large = own.write(QStringLiteral("large.txt"),
+                                        QByteArray(3 * Part + 200 * 1024, 'x') + "needle");
+        SearchAheadLimits limits = smallLimits(1);
+        limits.splitFrom = Part;
+        limits.partSize = Part;
+        Run r(limits, {first, large});
+        r.change = [&](Run&, int file) {
+            if (file == 2) // the worker has judged every part by now
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        r.search(QStringLiteral("needle"), true);
+        QCOMPARE(itemTexts(r.results), QStringList{first});
+    }
+
+    // The workers do judge ahead: the run's own thread reads few of the files.
+    void theWorkersReadMostFiles() {
+        FileFixture own;
+        QStringList list;
+        constexpr qint64 Size = 256 * 1024;
+        for (int k = 0; k < 40; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(Size, 'x'));
+        Run r(smallLimits(2), list);
+        r.change = [&](Run&, int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+        const qint64 before = bytesReadByThisThread();
+        r.search(QStringLiteral("needle"), true);
+        const qint64 byTheRun = bytesReadByThisThread() - before;
+        if (before < 0)
+            QSKIP("the kernel does not count this thread's reads");
+        QCOMPARE_LT(byTheRun, Size * list.size() / 2);
+        QCOMPARE(itemTexts(r.results), list);
+    }
+
+    // At most eight judges, and the hinting threads only once a run reads from the disk.
+    void threadsStartOnlyWhereNeeded() {
+        FileFixture own;
+        QStringList list;
+        for (int k = 0; k < 64; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(8192, 'x'));
+        const int before = threadsOfThisProcess();
+        SearchAheadLimits limits = smallLimits(12);
+        limits.hinters = 3;
+        Run warm(limits, list);
+        QCOMPARE(threadsOfThisProcess(), before + SearchAheadLimits::MostJudges);
+        warm.search(QStringLiteral("needle"), true);
+        warm.search(QStringLiteral("needle"), true); // every file in memory now
+        QCOMPARE(threadsOfThisProcess(), before + SearchAheadLimits::MostJudges);
+        QCOMPARE(itemTexts(warm.results).size(), 2 * list.size());
+
+        for (const QString& path : list)
+            dropFromCache(path);
+        ReadableFile probe(list[0]);
+        if (!probe.startIsOnDisk())
+            QSKIP("this file system keeps the files in memory: no read is cold");
+        Run cold(limits, list);
+        cold.search(QStringLiteral("needle"), true);
+        QCOMPARE(threadsOfThisProcess(),
+                 before + 2 * SearchAheadLimits::MostJudges + limits.hinters);
+        QCOMPARE(itemTexts(cold.results), list);
+    }
+
+    // After a run with a phrase of megabytes, neither the run nor a worker keeps memory
+    // sized for it.
+    void nothingSizedForThePhraseOutlivesTheRun() {
+        FileFixture own;
+        QStringList list;
+        for (int k = 0; k < 20; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it");
+        Run r(smallLimits(3), list);
+        const QString phrase(512 * 1024, QLatin1Char(u'q'));
+        const size_t before = allocatedBytes();
+        r.search(phrase, true);
+        QCOMPARE(itemTexts(r.results), list);
+        QVERIFY2(eventually([&] { return allocatedBytes() < before + (size_t(1) << 20); }),
+                 qPrintable(QStringLiteral("%1 MiB kept").arg((allocatedBytes() - before) >> 20)));
+    }
+
+    // Where the process may open few files, the helper threads' files never make the run
+    // report a file it can read.
+    void fewDescriptorsLeaveNoFileUnread() {
+        FileFixture own;
+        QStringList list;
+        for (int k = 0; k < 200; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(1 << 20, 'x'));
+        SearchAheadLimits limits = smallLimits(4);
+        limits.bytesAhead = uint64_t(64) << 20; // the judges read all the time
+        limits.splitFrom = uint64_t(1) << 30;
+        Run r(limits, list);
+        // A first run with descriptors enough, and the failure met: the undefined-behaviour
+        // checker tests memory through a pipe the first time it meets a call, and here it would
+        // find no descriptors.
+        r.search(QStringLiteral("needle"), true);
+        r.results.clear();
+        QVERIFY(isDescriptorShortage(PlatformError::fromErrno(EMFILE)));
+        QVERIFY(isDescriptorShortage(PlatformError::fromErrno(ENFILE)));
+        QVERIFY(!isDescriptorShortage(PlatformError::fromErrno(ENOENT)));
+        Guard(r.report, QString())(1, [] { throw PlatformError::fromErrno(EMFILE); });
+        r.report.shown.clear();
+        // One descriptor left free: whenever a judge holds a file, the run can open none.
+        QSet<int> used;
+        DIR* const fds = ::opendir("/proc/self/fd");
+        QVERIFY(fds);
+        while (const dirent* entry = ::readdir(fds))
+            if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != ::dirfd(fds))
+                used.insert(std::atoi(entry->d_name));
+        ::closedir(fds);
+        int limit = 0;
+        for (int free = 0;; ++limit)
+            if (!used.contains(limit) && ++free == 2)
+                break;
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(limit);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+        r.search(QStringLiteral("needle"), true);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        QVERIFY2(r.report.shown.isEmpty(), qPrintable(r.report.shown.join(QLatin1Char('\n'))));
+        QCOMPARE(itemTexts(r.results), list);
     }
 
   private:

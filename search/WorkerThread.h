@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+// A thread with a stack of a chosen size, joined when the object goes. The search's helper
+// threads need far less stack than the system's default of 8 MiB, and forty of those defaults
+// take 320 MiB of address space, which a tight `ulimit -v` feels.
+class WorkerThread {
+  public:
+    // Fails with std::system_error when the system refuses the thread.
+    WorkerThread(size_t stackSize, std::function<void()> body);
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+  private:
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
+};
+
+// Bounds the allocator's arenas before the first helper thread starts: by default every thread
+// that allocates may get an arena of its own, each reserving 64 MiB of address space.
+void boundAllocatorArenas();

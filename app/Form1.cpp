@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTime>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -89,8 +88,6 @@ Form1::Form1(Services& services, QWidget* parent)
     ahead.judges = services_.searchThreads;
     if (!services_.searchHints)
         ahead.hinters = 0;
-    if (!services_.searchFileParts)
-        ahead.splitFrom = std::numeric_limits<uint64_t>::max();
     searchRun_ = std::make_unique<SearchRun>(window, ListView1->items(), ListView2->items(),
                                              services_.loop, services_.codePage, ahead);
     connectEvents();

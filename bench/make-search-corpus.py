@@ -7,10 +7,7 @@ A: 20,000 files of 1 to 32 KiB (a few of 64 to 256 KiB) in nested folders. Half 
    in other capitals; some have CR LF line ends; some are windows-1252 text.
 B: 20 files of 50 MiB; every other one holds the phrase, only in its last MiB.
 C: 4 files of 50 MiB, each with the phrase in its first KiB.
-D: one file of 1 GiB without the phrase, read to its end (for the reading of large files in
-   parts); written only when asked for.
-T: a tiny corpus for trying the script: 300 files like A's and 2 files of 24 MiB (read in parts),
-   one with the phrase in its last MiB; written only when asked for.
+T: a tiny corpus for trying the script: 300 files like A's; written only when asked for.
 
 Beside each corpus: X.list (the paths to search, in order), X.exact and X.ignore (the sorted
 paths that lack the phrase when matching case and when ignoring it). A stamp marks a finished
@@ -118,26 +115,6 @@ def corpus_a(root, rng, pools, name="A", count=20000):
     return paths, lacking_exact, lacking_ignoring
 
 
-def corpus_d(root, rng, pool):
-    path = os.path.join(root, "D", "one-gib.txt")
-    big_file(path, rng, pool, 1024 * MIB, None)
-    finish(root, "D", [path], [path], [path])
-
-
-def corpus_t(root, rng, pools):
-    paths, lacking_exact, lacking_ignoring = corpus_a(root, rng, pools, "T", 300)
-    for i in range(2):
-        path = os.path.join(root, "T", f"big{i}.txt")
-        holds = i == 0
-        big_file(path, rng, pools["plain"], 24 * MIB,
-                 23 * MIB + rng.randrange(MIB - len(PHRASE)) if holds else None)
-        paths.append(path)
-        if not holds:
-            lacking_exact.append(path)
-            lacking_ignoring.append(path)
-    finish(root, "T", paths, lacking_exact, lacking_ignoring)
-
-
 def big_file(path, rng, pool, size, phrase_at):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -186,8 +163,7 @@ def main():
         "A": lambda: finish(root, "A", *corpus_a(root, random.Random(1), pools)),
         "B": lambda: corpus_b(root, random.Random(2), pools["plain"]),
         "C": lambda: corpus_c(root, random.Random(3), pools["plain"]),
-        "D": lambda: corpus_d(root, random.Random(4), pools["plain"]),
-        "T": lambda: corpus_t(root, random.Random(5), pools),
+        "T": lambda: finish(root, "T", *corpus_a(root, random.Random(5), pools, "T", 300)),
     }
     for name in sys.argv[2:] or ["A", "B", "C"]:
         make = makers[name]

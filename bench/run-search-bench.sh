@@ -14,8 +14,8 @@
 #     RUNS=10 CORPORA="A" MODES=warm bench/run-search-bench.sh
 #     MODES=cold RUNS_COLD=5 CORPORA_COLD="A C" bench/run-search-bench.sh
 #
-# ABLATE="hints parts" also times the window with one of the search's helpers turned off, in the
-# same runs beside the others (window-no-hints, window-no-parts), and prints what each gains.
+# ABLATE=hints also times the window with the search's hinting threads turned off, in the same
+# runs beside the others (window-no-hints), and prints what they gain.
 # BUILD_DIR names an existing build tree to take the drivers from (built there, not configured).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,9 +29,9 @@ read -ra modes <<<"${MODES:-warm cold}"
 read -ra ablate <<<"${ABLATE:-}"
 for helper in "${ablate[@]}"; do
     case $helper in
-    hints | parts) ;;
+    hints) ;;
     *)
-        echo "unknown helper '$helper' in ABLATE: hints, parts or both" >&2
+        echo "unknown helper '$helper' in ABLATE: hints" >&2
         exit 2
         ;;
     esac
@@ -120,7 +120,6 @@ for cache in "${modes[@]}"; do
             window=("$build/bin/search_form_bench" "$corpus/$c.list" "$phrase" "${flag[@]}")
             window_single=("${window[@]}" --single-thread)
             window_no_hints=("${window[@]}" --no-hints)
-            window_no_parts=("${window[@]}" --no-parts)
             tools=(engine window window_single grep_cmd rg_cmd rg_threads)
             named=()
             run_ms_extra=""

@@ -3,13 +3,11 @@
 // file, types the phrase, sets "Match Case", clicks "Start Searching" (the "Done." box is
 // answered at once, the program's own yield runs) and prints the results list, one entry per line.
 // With --single-thread the run judges every file itself, without workers ahead of it; --no-hints
-// turns off the threads that ask the system to read upcoming files, --no-parts the reading of
-// large files in parts. At the end it tells, on standard error, how many threads the process
-// runs then (the hinting threads start only where a read came from the disk) and the most
-// address space it took.
+// turns off the threads that ask the system to read upcoming files. At the end it tells, on
+// standard error, how many threads the process runs then (the hinting threads start only where a
+// read came from the disk) and the most address space it took.
 //
 //     search_form_bench LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints]
-//                       [--no-parts]
 #include "app/Form1.h"
 #include "bench/BenchServices.h"
 #include "platform/MemoryReuse.h"
@@ -45,8 +43,7 @@ long processStatus(const QByteArray& key) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints] "
-                     "[--no-parts]\n",
+                     "usage: %s LIST-FILE PHRASE [--ignore-case] [--single-thread] [--no-hints]\n",
                      argv[0]);
         return 2;
     }
@@ -57,12 +54,10 @@ int main(int argc, char** argv) {
     bool ignoreCase = false;
     bool singleThread = false;
     bool noHints = false;
-    bool noParts = false;
     for (int i = 3; i < argc; ++i) {
         ignoreCase = ignoreCase || std::strcmp(argv[i], "--ignore-case") == 0;
         singleThread = singleThread || std::strcmp(argv[i], "--single-thread") == 0;
         noHints = noHints || std::strcmp(argv[i], "--no-hints") == 0;
-        noParts = noParts || std::strcmp(argv[i], "--no-parts") == 0;
     }
     QFile list(QString::fromLocal8Bit(argv[1]));
     if (!list.open(QIODevice::ReadOnly)) {
@@ -78,7 +73,6 @@ int main(int argc, char** argv) {
     if (singleThread)
         services.searchThreads = 0;
     services.searchHints = !noHints;
-    services.searchFileParts = !noParts;
     Form1 form(services);
     form.Form_Load();
     form.show(); // painted like a window on screen, progress bar included

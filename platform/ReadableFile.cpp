@@ -64,11 +64,6 @@ ReadableFile::~ReadableFile() {
         ::close(fd_);
 }
 
-void ReadableFile::seek(uint64_t offset) {
-    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
-        throw PlatformError::fromErrno(errno);
-}
-
 void ReadableFile::willRead() {
 #ifdef POSIX_FADV_WILLNEED
     ::posix_fadvise(fd_, 0, 0, POSIX_FADV_WILLNEED);

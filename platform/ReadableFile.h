@@ -36,8 +36,6 @@ class ReadableFile {
 
     // Reads up to capacity bytes into buffer; 0 at the end of the file.
     size_t read(char* buffer, size_t capacity);
-    // Goes on reading from the given offset.
-    void seek(uint64_t offset);
     // The file's size when it was opened; 0 for files that tell none (such as those of /proc).
     uint64_t size() const { return version_.size; }
     // The file's version when it was opened.

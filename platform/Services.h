@@ -33,9 +33,7 @@ struct Services {
     QString programFolder;
     // The threads that judge files ahead of a search run; 0: the run judges every file itself.
     int searchThreads;
-    // The search's helpers that a benchmark turns off one at a time to measure what each gains:
-    // the threads that ask the system to read upcoming files once a cold cache is seen, and the
-    // reading of large files in parts on several threads.
+    // The threads that ask the system to read upcoming files once a cold cache is seen; a
+    // benchmark turns them off to measure what they gain.
     bool searchHints = true;
-    bool searchFileParts = true;
 };

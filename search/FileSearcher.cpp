@@ -103,20 +103,11 @@ bool FileSearcher::contains(const QString& path, const QString& phrase, bool mat
 FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& phrase,
                                           bool matchCase, const KeepReading& keepReading) {
     ReadableFile file(path);
-    return judge(file, phrase, matchCase, keepReading, Part{});
-}
-
-uint64_t FileSearcher::overlap(Encoding encoding, const Needle& needle) const {
-    const uint64_t length = needle.finder.length();
-    if (encoding != Encoding::CodePage)
-        return 2 * length + 4;
-    if (utf8_ && !matchCase_)
-        return 4 * length + 4;
-    return length == 0 ? 0 : length - 1;
+    return judge(file, phrase, matchCase, keepReading);
 }
 
 FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phrase, bool matchCase,
-                                          const KeepReading& keepReading, Part part) {
+                                          const KeepReading& keepReading) {
     prepare(phrase, matchCase);
     char* const piece = buffer_.data() + headRoom_;
     // Reads until `wanted` bytes are in the piece or the file ends.
@@ -129,11 +120,8 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
         }
         return have;
     };
-    if (part.begin > 0)
-        file.seek(0);
-    // Deciding on a byte-order mark takes the first two bytes; a later part needs no more of the
-    // file's start.
-    size_t n = fill(file.read(piece, part.begin > 0 ? 2 : ReadSize), 2);
+    // Deciding on a byte-order mark takes the first two bytes.
+    size_t n = fill(file.read(piece, ReadSize), 2);
     const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
         return verdict(n > 0); // an empty phrase is found in any text that is not empty
@@ -154,18 +142,6 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
     if (!needle.matchable)
         return Verdict::Lacks;
     uint64_t total = n;
-    if (part.begin > 0) {
-        // A later part starts reading shortly before its beginning; UTF-16 text at a
-        // character's first byte.
-        const uint64_t lead = overlap(encoding, needle);
-        uint64_t start = part.begin > skip + lead ? part.begin - lead : skip;
-        if (skip == 2)
-            start = skip + ((start - skip) & ~uint64_t(1));
-        file.seek(start);
-        n = fill(0, 1);
-        total = start + n;
-        skip = 0;
-    }
     kept_ = 0;
     keptInConverted_ = false;
     folder_.reset();
@@ -192,10 +168,8 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
         if (scan(at, size))
             return Verdict::Contains;
         // A short read that reaches the size the file had when opened is its end; files that
-        // tell no size (such as those of /proc) are read until the system says so. A part ends
-        // where the next one begins.
-        const bool end = n == 0 || total >= part.end ||
-                         (n < ReadSize && file.size() > 0 && total >= file.size());
+        // tell no size (such as those of /proc) are read until the system says so.
+        const bool end = n == 0 || (n < ReadSize && file.size() > 0 && total >= file.size());
         if (end)
             break;
         if (keepReading && !keepReading())

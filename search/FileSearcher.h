@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -53,19 +52,9 @@ class FileSearcher {
     Verdict judge(const QString& path, const QString& phrase, bool matchCase,
                   const KeepReading& keepReading);
 
-    // A part of a file, for judging a large file on several threads at once: the occurrences
-    // whose last byte lies from `begin` up to before `end`. Reading starts far enough before
-    // `begin` (overlap()) that an occurrence which starts in the part before and crosses `begin`
-    // is found here; one that crosses `end` is the next part's to find (reading may pass `end`
-    // and find it here too). So neighbouring parts together find every occurrence of the file.
-    struct Part {
-        uint64_t begin = 0;
-        uint64_t end = std::numeric_limits<uint64_t>::max();
-    };
-    // Judges the part of an open file; the file's text is told by its first bytes, as for a
-    // whole file. Contains when the part holds an occurrence.
+    // The same for a file already open, read from where it stands (its start, once opened).
     Verdict judge(ReadableFile& file, const QString& phrase, bool matchCase,
-                  const KeepReading& keepReading, Part part);
+                  const KeepReading& keepReading);
 
     // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long):
     // for the end of a search run.
@@ -80,10 +69,6 @@ class FileSearcher {
 
     void prepare(const QString& phrase, bool matchCase);
     const Needle& needleFor(Encoding encoding);
-    // How many bytes before a part's start its reading begins: at least the longest run of the
-    // file's bytes that can hold the phrase, less one. Ignoring case, a character's lower case
-    // may be shorter than the character, and reading may start inside a character.
-    uint64_t overlap(Encoding encoding, const Needle& needle) const;
     void reserve(size_t headRoom);
 
     // Searches the stream's pieces; `piece` has headRoom_ bytes of the same buffer before it.

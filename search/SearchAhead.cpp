@@ -40,12 +40,6 @@ constexpr std::ptrdiff_t HintFilesOpen = 4;
 
 } // namespace
 
-uint64_t partCount(uint64_t size, uint64_t partSize) {
-    if (partSize == 0)
-        return size == 0 ? 0 : 1;
-    return size / partSize + (size % partSize != 0 ? 1 : 0);
-}
-
 bool isDescriptorShortage(const PlatformError& error) {
     static const PlatformError processShort = PlatformError::fromErrno(EMFILE);
     static const PlatformError systemShort = PlatformError::fromErrno(ENFILE);
@@ -72,19 +66,9 @@ class SearchAhead::Impl {
 
   private:
     struct Job;
-    // What a judging thread is to do next, with what it needs of the job copied under the lock.
-    struct Work {
-        enum class Kind { None, Start, Part };
-        Kind kind = Kind::None;
-        std::shared_ptr<Job> job;
-        uint64_t part = 0;
-        uint64_t parts = 0;
-        FileVersion version;
-    };
-    // What a worker found of a file or a part, handed in with its next request for work.
+    // What a worker found of a file, handed in with its next request for work.
     struct Outcome {
         std::shared_ptr<Job> job;
-        bool part = false;
         std::optional<FileVersion> version;
         std::optional<FileSearcher::Verdict> verdict;
     };
@@ -93,12 +77,11 @@ class SearchAhead::Impl {
     void startHinters();
     void judgeLoop();
     void hintLoop();
-    // Under the lock.
-    Work nextWork();
+    // Under the lock: the next file to judge, taken; none when there is none.
+    std::shared_ptr<Job> nextJob();
     std::shared_ptr<Job> nextHint();
     bool hinting() const;
-    Outcome start(FileSearcher& searcher, const std::shared_ptr<Job>& job);
-    Outcome judgePart(FileSearcher& searcher, const Work& work);
+    Outcome judge(FileSearcher& searcher, const std::shared_ptr<Job>& job);
     void probe(ReadableFile& file);
     // Opens the file and asks the system to read it; false when there were no descriptors.
     bool hint(const QString& path);
@@ -120,8 +103,6 @@ class SearchAhead::Impl {
     std::deque<std::shared_ptr<Job>> jobs_; // in position order
     size_t started_ = 0;                    // the jobs at the front that a worker or the run took
     size_t hinted_ = 0;                     // the jobs at the front that were hinted
-    // Jobs judged in parts with parts still to hand out, in position order.
-    std::deque<std::shared_ptr<Job>> splitJobs_;
     QString phrase_;
     bool matchCase_ = true;
     bool judging_ = false; // between a run's restart and its stop
@@ -158,11 +139,7 @@ struct SearchAhead::Impl::Job {
     // Under the lock.
     State state = State::Queued;
     FileVersion version;
-    bool counted = false; // its size counts against the bytes ahead
-    // A file judged in parts: how many, how many were handed out, how many said it lacks.
-    uint64_t parts = 0;
-    uint64_t partsStarted = 0;
-    uint64_t partsLacking = 0;
+    bool counted = false;                         // its size counts against the bytes ahead
     std::optional<FileSearcher::Verdict> verdict; // Lacks or Contains; none: the run judges it
     // Set when the job is dropped or decided: its readers stop at their next read.
     std::atomic<bool> cancelled{false};
@@ -291,7 +268,6 @@ void SearchAhead::Impl::dropAll() {
     for (const std::shared_ptr<Job>& job : jobs_)
         release(*job);
     jobs_.clear();
-    splitJobs_.clear();
     started_ = 0;
     hinted_ = 0;
     lastRequested_ = 0;
@@ -359,36 +335,19 @@ bool SearchAhead::Impl::hinting() const {
     return judging_ && slowReads_ && !hintsBackedOff_ && !quiet_;
 }
 
-SearchAhead::Impl::Work SearchAhead::Impl::nextWork() {
-    Work work;
+std::shared_ptr<SearchAhead::Impl::Job> SearchAhead::Impl::nextJob() {
     if (quiet_)
-        return work;
-    // A file whose verdict came, or that the run no longer wants, gets no further readers.
-    while (!splitJobs_.empty() && (splitJobs_.front()->partsStarted >= splitJobs_.front()->parts ||
-                                   splitJobs_.front()->cancelled))
-        splitJobs_.pop_front();
+        return nullptr;
     // The started jobs lie at the front, each taken in turn, by a worker or by the run.
     while (started_ < jobs_.size() && jobs_[started_]->state != Job::State::Queued)
         ++started_;
-    const std::shared_ptr<Job>* queued = started_ < jobs_.size() ? &jobs_[started_] : nullptr;
-    const std::shared_ptr<Job>* split = splitJobs_.empty() ? nullptr : &splitJobs_.front();
-    // The earliest file first: a part of a file judged in parts, or the next file.
-    if (split && (!queued || (*split)->position < (*queued)->position)) {
-        work.kind = Work::Kind::Part;
-        work.job = *split;
-        work.part = work.job->partsStarted++;
-        work.parts = work.job->parts;
-        work.version = work.job->version;
-    } else if (queued && (started_ == 0 || bytesAhead_ < limits_.bytesAhead)) {
-        // The first file without a verdict is judged whatever the bytes ahead.
-        work.kind = Work::Kind::Start;
-        work.job = *queued;
-        work.job->state = Job::State::Running;
-        ++started_;
-    }
-    if (work.kind != Work::Kind::None)
-        ++holding_;
-    return work;
+    // The first file without a verdict is judged whatever the bytes ahead.
+    if (started_ >= jobs_.size() || (started_ > 0 && bytesAhead_ >= limits_.bytesAhead))
+        return nullptr;
+    std::shared_ptr<Job> job = jobs_[started_++];
+    job->state = Job::State::Running;
+    ++holding_;
+    return job;
 }
 
 void SearchAhead::Impl::judgeLoop() {
@@ -396,7 +355,7 @@ void SearchAhead::Impl::judgeLoop() {
     bool holdsPhrase = false;
     Outcome outcome;
     for (;;) {
-        Work work;
+        std::shared_ptr<Job> job;
         bool letGo = false;
         {
             // A worker takes the lock once a file: to hand in what it found and take what is next.
@@ -409,8 +368,8 @@ void SearchAhead::Impl::judgeLoop() {
                 letGo = holdsPhrase && !judging_;
                 if (letGo)
                     return true;
-                work = nextWork();
-                return work.kind != Work::Kind::None;
+                job = nextJob();
+                return job != nullptr;
             });
             if (shutdown_)
                 return;
@@ -421,8 +380,7 @@ void SearchAhead::Impl::judgeLoop() {
             continue;
         }
         holdsPhrase = true;
-        outcome =
-            work.kind == Work::Kind::Start ? start(searcher, work.job) : judgePart(searcher, work);
+        outcome = judge(searcher, job);
         // The file is closed: the run may have it.
         --holding_;
     }
@@ -452,7 +410,7 @@ void SearchAhead::Impl::probe(ReadableFile& file) {
     hintToDo_.notify_all();
 }
 
-SearchAhead::Impl::Outcome SearchAhead::Impl::start(FileSearcher& searcher,
+SearchAhead::Impl::Outcome SearchAhead::Impl::judge(FileSearcher& searcher,
                                                     const std::shared_ptr<Job>& job) {
     const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
     Outcome outcome;
@@ -464,69 +422,11 @@ SearchAhead::Impl::Outcome SearchAhead::Impl::start(FileSearcher& searcher,
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
         if (outcome.version->size == 0)
             return outcome;
-        const uint64_t parts = outcome.version->size >= limits_.splitFrom
-                                   ? partCount(outcome.version->size, limits_.partSize)
-                                   : 1;
-        if (parts > 1) {
-            {
-                // The version and the count are set before any other worker sees the job.
-                const std::lock_guard lock(mutex_);
-                account(*job, *outcome.version);
-                job->parts = parts;
-                job->partsStarted = 1;
-            }
-            // The other parts are offered once the first read has not found the phrase: a file
-            // that holds it near its start is not read in a dozen places at once.
-            bool offered = false;
-            const auto offer = [&] {
-                if (offered)
-                    return;
-                offered = true;
-                {
-                    const std::lock_guard lock(mutex_);
-                    if (!job->cancelled)
-                        splitJobs_.push_back(job);
-                }
-                workToDo_.notify_all();
-            };
-            const FileSearcher::KeepReading offerParts = [&] {
-                offer();
-                return job->keepReading();
-            };
-            outcome.part = true;
-            outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, offerParts,
-                                             {0, limits_.partSize});
-            // A first part read in one go was never between two reads.
-            if (outcome.verdict == FileSearcher::Verdict::Lacks)
-                offer();
-            return outcome;
-        }
-        outcome.verdict =
-            searcher.judge(file, job->phrase, job->matchCase, keepReading, FileSearcher::Part{});
+        outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading);
     } catch (...) {
         // The run judges the file again and reports the failure where it reports failures; a
         // file this thread could not open for want of descriptors is the run's to open.
         outcome.verdict.reset();
-    }
-    return outcome;
-}
-
-SearchAhead::Impl::Outcome SearchAhead::Impl::judgePart(FileSearcher& searcher, const Work& work) {
-    const std::shared_ptr<Job>& job = work.job;
-    const FileSearcher::KeepReading keepReading = [&job] { return job->keepReading(); };
-    Outcome outcome;
-    outcome.job = job;
-    outcome.part = true;
-    try {
-        ReadableFile file(job->path);
-        if (file.version() == work.version) {
-            const uint64_t begin = work.part * limits_.partSize;
-            FileSearcher::Part range{begin, begin + limits_.partSize};
-            if (work.part + 1 == work.parts)
-                range.end = FileSearcher::Part{}.end; // a file that grew is read to its end
-            outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading, range);
-        }
-    } catch (...) {
     }
     return outcome;
 }
@@ -546,28 +446,15 @@ void SearchAhead::Impl::publish(Outcome& outcome) {
     std::optional<FileSearcher::Verdict> verdict = outcome.verdict;
     if (verdict == FileSearcher::Verdict::Abandoned)
         verdict.reset();
-    if (outcome.part) {
-        if (job.state != Job::State::Done) {
-            if (verdict == FileSearcher::Verdict::Lacks) {
-                if (++job.partsLacking == job.parts)
-                    finish(job, verdict);
-            } else {
-                // Found in this part, or a part that could not be judged: the others stop.
-                finish(job, verdict);
-            }
-        }
-    } else {
-        if (outcome.version)
-            account(job, *outcome.version);
-        finish(job, verdict);
-    }
+    if (outcome.version)
+        account(job, *outcome.version);
+    finish(job, verdict);
     outcome = Outcome{};
 }
 
 void SearchAhead::Impl::finish(Job& job, std::optional<FileSearcher::Verdict> verdict) {
     job.state = Job::State::Done;
     job.verdict = verdict;
-    job.partsStarted = job.parts;
     job.cancelled = true;
     judged_.notify_all();
 }

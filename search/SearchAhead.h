@@ -73,9 +73,5 @@ class SearchAhead {
     std::unique_ptr<Impl> impl_;
 };
 
-// How many parts a file of `size` bytes is judged in, parts of `partSize` bytes, the last one
-// maybe shorter.
-uint64_t partCount(uint64_t size, uint64_t partSize);
-
 // Whether the failure is the process's or the system's want of file descriptors.
 bool isDescriptorShortage(const PlatformError& error);

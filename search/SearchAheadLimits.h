@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-// How the search ahead of a run works: how many threads, how far ahead of the run, and which
-// files it reads in parts.
+// How the search ahead of a run works: how many threads, and how far ahead of the run.
 struct SearchAheadLimits {
     // The most threads that judge files: beyond this many, more threads only contend for the
     // disk and the memory bus.
@@ -21,7 +20,4 @@ struct SearchAheadLimits {
     // yet taken (the first file still waiting for a verdict is judged whatever its size).
     int filesAhead = 256;
     uint64_t bytesAhead = uint64_t(256) << 20;
-    // Files from this size on are judged in parts of partSize bytes, on several threads.
-    uint64_t splitFrom = uint64_t(16) << 20;
-    uint64_t partSize = uint64_t(8) << 20;
 };

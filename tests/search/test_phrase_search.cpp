@@ -234,65 +234,6 @@ class TestPhraseSearch : public QObject {
         QVERIFY(searcher.contains(maps, QStringLiteral("[STACK]"), false));
     }
 
-    // A large file is judged in parts, each read from a little before its beginning: whatever
-    // byte a part begins at, the parts on either side together find an occurrence across it. The
-    // occurrence crosses the end of the third read, where the first part stops reading.
-    void partsTogetherFindEveryOccurrence_data() {
-        QTest::addColumn<QByteArray>("codePage");
-        QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<QByteArray>("fill");
-        QTest::addColumn<QByteArray>("occurrence");
-        QTest::addColumn<QString>("phrase");
-        QTest::addColumn<bool>("matchCase");
-        const QByteArray utf8("UTF-8");
-        QTest::newRow("UTF-8, matching case") << utf8 << QByteArray() << QByteArray("x")
-                                              << QByteArray("a needle here") << "needle" << true;
-        // Each Kelvin sign takes three bytes and lower-cases into the one byte of 'k'.
-        QTest::newRow("UTF-8, ignoring case, text longer than its lower case")
-            << utf8 << QByteArray() << QByteArray("x") << QByteArray("\xE2\x84\xAA").repeated(6)
-            << "kkkkkk" << false;
-        QTest::newRow("UTF-8, ignoring case, Cyrillic")
-            << utf8 << QByteArray() << QByteArray("x")
-            << QByteArray("\xD0\x96\xD0\xA3\xD0\x9A\xD0\x9E\xD0\x92") << u"жуков"_qs << false;
-        QTest::newRow("windows-1252, ignoring case")
-            << QByteArray("windows-1252") << QByteArray() << QByteArray("x")
-            << QByteArray("CAF\xC9 CR\xC8ME") << u"café crème"_qs << false;
-        for (const bool big : {false, true}) {
-            QTest::addRow("UTF-16 %s, ignoring case", big ? "BE" : "LE")
-                << utf8 << utf16File(QString(), big) << utf16File(QStringLiteral("x"), big).mid(2)
-                << utf16File(QStringLiteral("a NEEDLE here"), big).mid(2) << "needle" << false;
-        }
-    }
-    void partsTogetherFindEveryOccurrence() {
-        QFETCH(QByteArray, codePage);
-        QFETCH(QByteArray, head);
-        QFETCH(QByteArray, fill);
-        QFETCH(QByteArray, occurrence);
-        QFETCH(QString, phrase);
-        QFETCH(bool, matchCase);
-        const qsizetype boundary = 3 * ReadSize;
-        const qsizetype start = boundary - (occurrence.size() / 2 & ~qsizetype(1));
-        QByteArray bytes = head;
-        while (bytes.size() < start)
-            bytes += fill;
-        bytes += occurrence + fill.repeated(64);
-        FileFixture files;
-        const QString path = files.write("large.txt", bytes);
-        FileSearcher searcher(CodePage::named(codePage));
-        QVERIFY(searcher.contains(path, phrase, matchCase));
-        for (qsizetype split = start - 4; split <= boundary + 2; ++split) {
-            ReadableFile before(path);
-            ReadableFile after(path);
-            const FileSearcher::Part first{0, static_cast<uint64_t>(split)};
-            const FileSearcher::Part second{static_cast<uint64_t>(split)};
-            const bool found = searcher.judge(before, phrase, matchCase, nullptr, first) ==
-                                   FileSearcher::Verdict::Contains ||
-                               searcher.judge(after, phrase, matchCase, nullptr, second) ==
-                                   FileSearcher::Verdict::Contains;
-            QVERIFY2(found, qPrintable(QStringLiteral("parts meeting at byte %1").arg(split)));
-        }
-    }
-
     // One searcher serves many files and phrases; what it kept of one file must not leak into
     // the next.
     void searcherCarriesNothingFromFileToFile() {

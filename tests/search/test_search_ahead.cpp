@@ -35,21 +35,19 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Parts this small make files of a few hundred KiB split into many.
+// A window ahead this small is filled and drained many times over by the tree's few hundred files.
 SearchAheadLimits smallLimits(int judges) {
     SearchAheadLimits limits;
     limits.judges = judges;
     limits.hinters = 2;
     limits.filesAhead = 40;
     limits.bytesAhead = 256 * 1024;
-    limits.splitFrom = 64 * 1024;
-    limits.partSize = 16 * 1024;
     return limits;
 }
 
 // A few hundred files of the kinds the search meets: the phrase in either case, in UTF-16 of
-// either order, in Cyrillic, near the start, across the boundary between two parts of a large
-// file, or nowhere; empty files, missing ones, a folder and a pipe.
+// either order, in Cyrillic, near the start, in the middle or at the end of a large file, or
+// nowhere; empty files, missing ones, a folder and a pipe.
 QStringList makeTree(const FileFixture& files) {
     const QByteArray filler(16 * 1024, 'x');
     QStringList paths;
@@ -72,10 +70,10 @@ QStringList makeTree(const FileFixture& files) {
         case 4:
             bytes = QString::fromUtf16(u"\u0416\u0443\u043a and needle").toUtf8();
             break;
-        case 5: // the phrase across the boundary of two parts
+        case 5: // large, the phrase in the middle
             bytes = filler.repeated(3 + k % 4).chopped(3) + "needle" + filler;
             break;
-        case 6: // large, in UTF-16, the phrase across a part boundary
+        case 6: // large, in UTF-16, the phrase in the middle
             bytes = utf16File(QString(8 * 1024 * 5 - 2, QLatin1Char('y')) + "NEEDLE" +
                                   QString(9000, QLatin1Char('y')),
                               k % 2 == 1);
@@ -92,7 +90,7 @@ QStringList makeTree(const FileFixture& files) {
             bytes = QString::fromUtf16(u"\u0436\u0443\u043a").toUtf8().repeated(3);
             break;
         case 11:
-            bytes = filler.repeated(6) + "Needle"; // the phrase in the last part
+            bytes = filler.repeated(6) + "Needle"; // the phrase at the end
             break;
         }
         paths << files.write(name, bytes);
@@ -241,7 +239,6 @@ class TestSearchAhead : public QObject {
         }
         SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = 2 * FileSize;
-        limits.splitFrom = uint64_t(1) << 30; // whole files, one reader each
         Run r(limits, list);
         qint64 readMeanwhile = -1;
         r.change = [&](Run&, int file) {
@@ -270,8 +267,6 @@ class TestSearchAhead : public QObject {
             list << big;
         SearchAheadLimits limits = smallLimits(2);
         limits.bytesAhead = qint64(64) << 30;
-        limits.splitFrom = uint64_t(1) << 30;
-        limits.partSize = uint64_t(1) << 30;
         Run r(limits, list);
         r.change = [&](Run& run, int file) {
             if (file == 2) {
@@ -317,29 +312,6 @@ class TestSearchAhead : public QObject {
         QVERIFY(endedWell);
     }
 
-    // A file of 2^55 bytes and more still gets a part for every 8 MiB.
-    void partCounts_data() {
-        QTest::addColumn<quint64>("size");
-        QTest::addColumn<quint64>("partSize");
-        QTest::addColumn<quint64>("parts");
-        constexpr quint64 Part = quint64(8) << 20;
-        QTest::newRow("empty") << quint64(0) << Part << quint64(0);
-        QTest::newRow("one byte") << quint64(1) << Part << quint64(1);
-        QTest::newRow("one part exactly") << Part << Part << quint64(1);
-        QTest::newRow("a byte over one part") << Part + 1 << Part << quint64(2);
-        QTest::newRow("2^55 bytes") << (quint64(1) << 55) << Part << (quint64(1) << 32);
-        QTest::newRow("2^55 + 106 bytes")
-            << (quint64(1) << 55) + 106 << Part << (quint64(1) << 32) + 1;
-        QTest::newRow("2^63 bytes in parts of one")
-            << (quint64(1) << 63) << quint64(1) << (quint64(1) << 63);
-    }
-    void partCounts() {
-        QFETCH(quint64, size);
-        QFETCH(quint64, partSize);
-        QFETCH(quint64, parts);
-        QCOMPARE(partCount(size, partSize), parts);
-    }
-
     // When the run takes the verdicts that filled the bytes ahead, every judge goes back to
     // work, not only the first one woken.
     void everyJudgeWorksAgainOnceTheBudgetDrains() {
@@ -359,7 +331,6 @@ class TestSearchAhead : public QObject {
         limits.hinters = 0;
         // Once one verdict is in, no judge starts another file.
         limits.bytesAhead = Small;
-        limits.splitFrom = uint64_t(1) << 62;
         SearchAhead ahead(CodePage::named("UTF-8"), limits);
         ahead.restart(QStringLiteral("needle"), true);
         ahead.request(1, paths);
@@ -425,25 +396,26 @@ class TestSearchAhead : public QObject {
         QCOMPARE(itemTexts(r.results).size(), 29);
     }
 
-    // A file judged in parts whose last part holds the phrase contains it, also when that part
-    // is the last to be judged (one judge takes the parts in order). The parts are larger than
-    // one read, so that no other part reads as far as the phrase.
-    void thePhraseInTheLastPartToBeJudged() {
+    // A file of many reads whose last bytes hold the phrase contains it when a worker judged it:
+    // the worker reads it to its end, and the run takes its verdict without reading it again.
+    void aWorkerFindsThePhraseAtTheEndOfALargeFile() {
         FileFixture own;
-        constexpr int Part = 256 * 1024;
+        constexpr qint64 Size = qint64(1) << 20;
         const QString first = own.write(QStringLiteral("first.txt"), "lacks it");
-        const QString large = own.write(QStringLiteral("large.txt"),
-                                        QByteArray(3 * Part + 200 * 1024, 'x') + "needle");
-        SearchAheadLimits limits = smallLimits(1);
-        limits.splitFrom = Part;
-        limits.partSize = Part;
-        Run r(limits, {first, large});
+        const QString large =
+            own.write(QStringLiteral("large.txt"), QByteArray(Size, 'x') + "needle");
+        Run r(smallLimits(1), {first, large});
         r.change = [&](Run&, int file) {
-            if (file == 2) // the worker has judged every part by now
+            if (file == 2) // the worker has judged the large file by now
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         };
+        const qint64 before = bytesReadByThisThread();
         r.search(QStringLiteral("needle"), true);
+        const qint64 byTheRun = bytesReadByThisThread() - before;
         QCOMPARE(itemTexts(r.results), QStringList{first});
+        if (before < 0)
+            QSKIP("the kernel does not count this thread's reads");
+        QCOMPARE_LT(byTheRun, Size);
     }
 
     // The workers do judge ahead: the run's own thread reads few of the files.
@@ -517,7 +489,6 @@ class TestSearchAhead : public QObject {
             list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(1 << 20, 'x'));
         SearchAheadLimits limits = smallLimits(4);
         limits.bytesAhead = uint64_t(64) << 20; // the judges read all the time
-        limits.splitFrom = uint64_t(1) << 30;
         Run r(limits, list);
         // A first run with descriptors enough, and the failure met: the undefined-behaviour
         // checker tests memory through a pipe the first time it meets a call, and here it would

@@ -77,7 +77,7 @@ class SearchAhead::Impl {
     void startHinters();
     void judgeLoop();
     void hintLoop();
-    // Under the lock: the next file to judge, taken; none when there is none.
+    // Under the lock. The next file to judge or to hint, taken; none when there is none.
     std::shared_ptr<Job> nextJob();
     std::shared_ptr<Job> nextHint();
     bool hinting() const;

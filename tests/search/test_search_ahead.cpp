@@ -276,12 +276,14 @@ class TestSearchAhead : public QObject {
             }
         };
         r.search(QStringLiteral("needle"), true);
-        // A read under way when the run ended may still finish; none starts after it. (Reading
-        // the count is a read of its own, of a few hundred bytes.)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const qint64 settled = bytesReadByThisProcess();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        QVERIFY(bytesReadByThisProcess() - settled < 4096);
+        // A read under way when the run ended may still finish, however late a busy machine lets
+        // its thread run: a read or two of each judge at most. None starts after it; a judge that
+        // read on would take hundreds of reads of the large file meanwhile. (Reading the count is
+        // a read of its own, of a few hundred bytes.)
+        const qint64 ended = bytesReadByThisProcess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const qint64 underWay = 2 * qint64(limits.judges) * qint64(FileSearcher::ReadSize);
+        QVERIFY(bytesReadByThisProcess() - ended <= underWay + 4096);
         QCOMPARE(itemTexts(r.results), QStringList{list[0]});
     }
 

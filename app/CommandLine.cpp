@@ -32,7 +32,9 @@ constexpr QtOption QtWindowOptions[] = {
 const QString Description =
     QStringLiteral("Lists the files of a list that do not contain a phrase.\n"
                    "Each FILE or FOLDER given joins the input list as if dropped on it: a file\n"
-                   "as it is, a folder with the files of its whole tree.");
+                   "as it is, a folder with the files of its whole tree.\n"
+                   "vantorel --lacking PHRASE [PATH...] searches without a window: see\n"
+                   "vantorel --lacking --help.");
 
 // A path given relative to the folder the program was started in, made full as a dropped path
 // is; the folder's own bytes are kept. A path stays as it is when that folder is gone.

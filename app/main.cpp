@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/LackingHandOver.h"
 #include "platform/DropData.h"
 #include "platform/MemoryReuse.h"
 #include "platform/QtServices.h"
@@ -23,6 +24,9 @@ int answerWithoutWindow(const CommandLine& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The search without a window is a program of its own, started before anything of this one.
+    if (asksForLackingSearch(argc, argv))
+        return handOverToLackingSearch(argv);
     keepFreedMemoryForReuse();
     CommandLine command;
     {

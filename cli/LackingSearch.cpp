@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/LackingSearch.h"
 
+#include "cli/FileJudges.h"
 #include "cli/OutputStream.h"
 #include "cli/ProgressLine.h"
 #include "filelist/DroppedFiles.h"
@@ -11,7 +12,6 @@
 #include "platform/ListItems.h"
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
-#include "search/FileSearcher.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -76,7 +76,7 @@ class Search {
     Search(const LackingOptions& options, const CodePage& codePage, int inFd, int outFd, int errFd)
         : options_(options), codePage_(codePage), inFd_(inFd), out_(outFd, ::isatty(outFd) == 1),
           errFd_(errFd), progress_(errFd), outIsTerminal_(::isatty(outFd) == 1),
-          searcher_(codePage), walkReport_(*this) {}
+          judges_(codePage, helperJudges()), walkReport_(*this) {}
 
     int run();
     // Names a path and what went wrong with it on standard error.
@@ -88,7 +88,8 @@ class Search {
     void readList(ListFileLines& lines, const QString& name, int fd, ReadableFile* file);
     // Judges the entries gathered so far and lets go of them.
     void judgeGathered();
-    void judge(const QString& path);
+    // Takes one file's verdict, in the order given; false ends the search.
+    bool take(const QString& path, FileJudges::Verdict verdict, const QString& reason);
     bool finished() const { return quietHit_ || out_.error() != 0; }
 
     const LackingOptions& options_;
@@ -98,7 +99,7 @@ class Search {
     int errFd_;
     ProgressLine progress_;
     bool outIsTerminal_;
-    FileSearcher searcher_;
+    FileJudges judges_;
     WalkReport walkReport_;
     NoEvents noEvents_;
     CollectedEntries gathered_;
@@ -135,38 +136,37 @@ void Search::complain(const QString& path, const QString& reason) {
     writeAll(errFd_, line.constData(), static_cast<size_t>(line.size()));
 }
 
-void Search::judge(const QString& path) {
-    FileSearcher::Verdict verdict = FileSearcher::Verdict::Contains;
-    try {
-        verdict = searcher_.judge(path, options_.phrase, !options_.ignoreCase, nullptr);
-    } catch (...) {
-        complain(path, reasonOf(std::current_exception()));
-        return;
+bool Search::take(const QString& path, FileJudges::Verdict verdict, const QString& reason) {
+    progress_.update(++done_, known_);
+    if (verdict == FileJudges::Verdict::Failed) {
+        complain(path, reason);
+        return true;
     }
-    if (verdict != FileSearcher::Verdict::Lacks)
-        return;
+    if (verdict != FileJudges::Verdict::Lacks)
+        return true;
     listed_ = true;
     if (options_.quiet) {
         quietHit_ = true;
-        return;
+        return false;
     }
     if (outIsTerminal_)
         progress_.clear();
     out_.append(nativePath(path));
     out_.append(options_.nullEnds ? '\0' : '\n');
     out_.endPiece();
+    return out_.error() == 0;
 }
 
 void Search::judgeGathered() {
-    QStringList entries = std::move(gathered_.entries);
+    if (gathered_.entries.isEmpty() || finished())
+        return;
+    const QStringList entries = std::move(gathered_.entries);
     gathered_.entries = QStringList();
     known_ += static_cast<uint64_t>(entries.size());
-    for (const QString& path : std::as_const(entries)) {
-        if (finished())
-            return;
-        judge(path);
-        progress_.update(++done_, known_);
-    }
+    judges_.judge(entries, options_.phrase, !options_.ignoreCase,
+                  [&](qsizetype i, FileJudges::Verdict verdict, const QString& reason) {
+                      return take(entries[i], verdict, reason);
+                  });
 }
 
 void Search::gatherPath(const QString& path) {

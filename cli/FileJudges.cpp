@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/FileJudges.h"
+
+#include "platform/PlatformError.h"
+#include "platform/Processors.h"
+#include "search/FileSearcher.h"
+#include "search/SearchAheadLimits.h"
+#include "search/WorkerThread.h"
+
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// A judge's stack holds only the calls of one search; its buffers are on the heap.
+constexpr size_t JudgeStackSize = 256 * 1024;
+// Batches smaller than this are judged on the caller's thread alone: waking the helpers would
+// cost more than it saves.
+constexpr qsizetype SmallBatch = 32;
+// How long the caller waits for a helper's verdict before it looks again.
+constexpr auto WaitSlice = std::chrono::milliseconds(2);
+
+enum State : uint8_t { Pending, Lacks, Contains, Failed };
+
+QString reasonOfCurrentFailure() {
+    try {
+        throw;
+    } catch (const PlatformError& e) {
+        return e.description();
+    } catch (const std::bad_alloc&) {
+        return QCoreApplication::translate("FileJudges", "Out of memory");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
+}
+
+} // namespace
+
+int helperJudges() {
+    return std::min(availableProcessors(), SearchAheadLimits::MostJudges) - 1;
+}
+
+class FileJudges::Impl {
+  public:
+    Impl(const CodePage& codePage, int helpers) : codePage_(codePage), searcher_(codePage) {
+        if (helpers <= 0)
+            return;
+        boundAllocatorArenas();
+        try {
+            for (int i = 0; i < helpers; ++i)
+                helpers_.push_back(
+                    std::make_unique<WorkerThread>(JudgeStackSize, [this] { helperLoop(); }));
+        } catch (const std::system_error&) {
+            // Fewer helpers, or none: the caller's thread judges what they leave.
+        }
+    }
+
+    ~Impl() {
+        {
+            const std::lock_guard lock(mutex_);
+            shutdown_ = true;
+        }
+        work_.notify_all();
+        helpers_.clear(); // each joins its thread
+    }
+
+    void judge(const QStringList& paths, const QString& phrase, bool matchCase, const Take& take);
+
+  private:
+    // Judges the next entry of the batch not yet started, on any thread; false when none is
+    // left or the batch is stopped.
+    bool judgeOne(FileSearcher& searcher);
+    void helperLoop();
+
+    const CodePage& codePage_;
+    FileSearcher searcher_; // the caller's
+    std::vector<std::unique_ptr<WorkerThread>> helpers_;
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable done_;
+    bool shutdown_ = false;
+    uint64_t generation_ = 0; // counts the batches handed to the helpers
+    int busy_ = 0;            // helpers working on the batch
+
+    // The batch: set before the helpers are woken, unchanged until they are all idle again.
+    const QStringList* paths_ = nullptr;
+    QString phrase_;
+    bool matchCase_ = true;
+    std::vector<std::atomic<uint8_t>> states_;
+    std::atomic<qsizetype> next_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<qsizetype> awaited_{-1};   // the entry the caller waits for
+    std::map<qsizetype, QString> reasons_; // under the lock
+};
+
+bool FileJudges::Impl::judgeOne(FileSearcher& searcher) {
+    if (stop_.load(std::memory_order_relaxed))
+        return false;
+    const qsizetype i = next_.fetch_add(1, std::memory_order_relaxed);
+    if (i >= paths_->size())
+        return false;
+    const FileSearcher::KeepReading keepReading = [this] {
+        return !stop_.load(std::memory_order_relaxed);
+    };
+    uint8_t state = Contains;
+    try {
+        const auto verdict = searcher.judge((*paths_)[i], phrase_, matchCase_, keepReading);
+        state = verdict == FileSearcher::Verdict::Lacks ? Lacks : Contains;
+    } catch (...) {
+        const QString reason = reasonOfCurrentFailure();
+        const std::lock_guard lock(mutex_);
+        reasons_[i] = reason;
+        state = Failed;
+    }
+    states_[static_cast<size_t>(i)].store(state);
+    // The caller may wait for this very entry.
+    if (awaited_.load() == i) {
+        const std::lock_guard lock(mutex_);
+        done_.notify_all();
+    }
+    return true;
+}
+
+void FileJudges::Impl::helperLoop() {
+    FileSearcher searcher(codePage_);
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            work_.wait(lock, [&] { return shutdown_ || generation_ != seen; });
+            if (shutdown_)
+                return;
+            seen = generation_;
+            // A batch that ended before this helper woke is not its to read.
+            if (paths_ == nullptr)
+                continue;
+            ++busy_;
+        }
+        while (judgeOne(searcher)) {
+        }
+        const std::lock_guard lock(mutex_);
+        --busy_;
+        done_.notify_all();
+    }
+}
+
+void FileJudges::Impl::judge(const QStringList& paths, const QString& phrase, bool matchCase,
+                             const Take& take) {
+    const qsizetype count = paths.size();
+    if (helpers_.empty() || count < SmallBatch) {
+        for (qsizetype i = 0; i < count; ++i) {
+            Verdict verdict = Verdict::Contains;
+            QString reason;
+            try {
+                verdict = searcher_.judge(paths[i], phrase, matchCase, nullptr) ==
+                                  FileSearcher::Verdict::Lacks
+                              ? Verdict::Lacks
+                              : Verdict::Contains;
+            } catch (...) {
+                verdict = Verdict::Failed;
+                reason = reasonOfCurrentFailure();
+            }
+            if (!take(i, verdict, reason))
+                return;
+        }
+        return;
+    }
+
+    {
+        const std::lock_guard lock(mutex_);
+        paths_ = &paths;
+        phrase_ = phrase;
+        matchCase_ = matchCase;
+        states_ = std::vector<std::atomic<uint8_t>>(static_cast<size_t>(count));
+        next_ = 0;
+        stop_ = false;
+        awaited_ = -1;
+        reasons_.clear();
+        ++generation_;
+    }
+    work_.notify_all();
+
+    qsizetype taken = 0;
+    while (taken < count) {
+        const uint8_t state = states_[static_cast<size_t>(taken)].load();
+        if (state == Pending) {
+            // The caller judges a file itself while it waits; once none is left to start, it
+            // waits for the helper that has the next one.
+            if (next_.load(std::memory_order_relaxed) < count && judgeOne(searcher_))
+                continue;
+            std::unique_lock lock(mutex_);
+            awaited_.store(taken);
+            done_.wait_for(lock, WaitSlice,
+                           [&] { return states_[static_cast<size_t>(taken)].load() != Pending; });
+            awaited_.store(-1);
+            continue;
+        }
+        QString reason;
+        if (state == Failed) {
+            const std::lock_guard lock(mutex_);
+            reason = reasons_[taken];
+        }
+        const Verdict verdict = state == Lacks    ? Verdict::Lacks
+                                : state == Failed ? Verdict::Failed
+                                                  : Verdict::Contains;
+        if (!take(taken, verdict, reason)) {
+            stop_ = true;
+            break;
+        }
+        ++taken;
+    }
+    // No helper may read the batch once the call returns.
+    stop_ = true;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+    paths_ = nullptr;
+    states_.clear();
+}
+
+FileJudges::FileJudges(const CodePage& codePage, int helpers)
+    : impl_(std::make_unique<Impl>(codePage, helpers)) {}
+
+FileJudges::~FileJudges() = default;
+
+void FileJudges::judge(const QStringList& paths, const QString& phrase, bool matchCase,
+                       const Take& take) {
+    impl_->judge(paths, phrase, matchCase, take);
+}

@@ -6,14 +6,19 @@
 include(GNUInstallDirs)
 set(VANTOREL_INSTALL_DIR lib/vantorel)
 
-install(TARGETS vantorel RUNTIME DESTINATION ${VANTOREL_INSTALL_DIR})
+install(TARGETS vantorel vantorel-lacking RUNTIME DESTINATION ${VANTOREL_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/app/files/ DESTINATION ${VANTOREL_INSTALL_DIR})
 # The link on the PATH is made here and installed as a file, so that the install manifest lists
 # it with the rest and an uninstall by the manifest removes it too.
 set(VANTOREL_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${VANTOREL_PACKAGING_DIR}/bin)
-file(CREATE_LINK ../${VANTOREL_INSTALL_DIR}/vantorel ${VANTOREL_PACKAGING_DIR}/bin/vantorel SYMBOLIC)
-install(FILES ${VANTOREL_PACKAGING_DIR}/bin/vantorel DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The search without a window is on the PATH too: called by its own name, it starts without
+# loading the window's libraries first.
+foreach(program vantorel vantorel-lacking)
+    file(CREATE_LINK ../${VANTOREL_INSTALL_DIR}/${program} ${VANTOREL_PACKAGING_DIR}/bin/${program}
+         SYMBOLIC)
+    install(FILES ${VANTOREL_PACKAGING_DIR}/bin/${program} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/vantorel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/example.quillmark.Vantorel.metainfo.xml
@@ -27,7 +32,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/app/resources/icons/vantorel.svg
 
 # The manual page and the changelog are installed compressed, without a time stamp in the
 # archive, so that the same sources give the same package.
-foreach(pair "vantorel.1;vantorel.1.gz" "changelog;changelog.gz")
+foreach(pair "vantorel.1;vantorel.1.gz" "vantorel-lacking.1;vantorel-lacking.1.gz"
+             "changelog;changelog.gz")
     list(GET pair 0 source)
     list(GET pair 1 compressed)
     add_custom_command(OUTPUT ${VANTOREL_PACKAGING_DIR}/${compressed}
@@ -39,7 +45,8 @@ foreach(pair "vantorel.1;vantorel.1.gz" "changelog;changelog.gz")
     list(APPEND VANTOREL_COMPRESSED ${VANTOREL_PACKAGING_DIR}/${compressed})
 endforeach()
 add_custom_target(vantorel_compressed_docs ALL DEPENDS ${VANTOREL_COMPRESSED})
-install(FILES ${VANTOREL_PACKAGING_DIR}/vantorel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VANTOREL_PACKAGING_DIR}/vantorel.1.gz ${VANTOREL_PACKAGING_DIR}/vantorel-lacking.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${VANTOREL_PACKAGING_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantorel)
 
@@ -56,7 +63,9 @@ them with Vantorel, or scanning a folder tree for one extension; type a
 phrase, with or without matching case, and get the files that lack it. Both
 lists can be trimmed by a phrase, and the results saved to a text file or
 copied to the clipboard. File names are kept byte for byte, also those that
-are not text in the locale's encoding.")
+are not text in the locale's encoding. The same search runs without a window
+in scripts: vantorel --lacking PHRASE lists the files that lack a phrase, as
+grep -L does.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -49,18 +49,8 @@ int helperJudges() {
 
 class FileJudges::Impl {
   public:
-    Impl(const CodePage& codePage, int helpers) : codePage_(codePage), searcher_(codePage) {
-        if (helpers <= 0)
-            return;
-        boundAllocatorArenas();
-        try {
-            for (int i = 0; i < helpers; ++i)
-                helpers_.push_back(
-                    std::make_unique<WorkerThread>(JudgeStackSize, [this] { helperLoop(); }));
-        } catch (const std::system_error&) {
-            // Fewer helpers, or none: the caller's thread judges what they leave.
-        }
-    }
+    Impl(const CodePage& codePage, int helpers)
+        : codePage_(codePage), searcher_(codePage), wanted_(helpers) {}
 
     ~Impl() {
         {
@@ -78,9 +68,13 @@ class FileJudges::Impl {
     // left or the batch is stopped.
     bool judgeOne(FileSearcher& searcher);
     void helperLoop();
+    // Started with the first batch large enough: a search of one file starts no thread.
+    void startHelpers();
 
     const CodePage& codePage_;
     FileSearcher searcher_; // the caller's
+    int wanted_;
+    bool started_ = false;
     std::vector<std::unique_ptr<WorkerThread>> helpers_;
 
     std::mutex mutex_;
@@ -129,6 +123,20 @@ bool FileJudges::Impl::judgeOne(FileSearcher& searcher) {
     return true;
 }
 
+void FileJudges::Impl::startHelpers() {
+    if (started_ || wanted_ <= 0)
+        return;
+    started_ = true;
+    boundAllocatorArenas();
+    try {
+        for (int i = 0; i < wanted_; ++i)
+            helpers_.push_back(
+                std::make_unique<WorkerThread>(JudgeStackSize, [this] { helperLoop(); }));
+    } catch (const std::system_error&) {
+        // Fewer helpers, or none: the caller's thread judges what they leave.
+    }
+}
+
 void FileJudges::Impl::helperLoop() {
     FileSearcher searcher(codePage_);
     uint64_t seen = 0;
@@ -155,6 +163,8 @@ void FileJudges::Impl::helperLoop() {
 void FileJudges::Impl::judge(const QStringList& paths, const QString& phrase, bool matchCase,
                              const Take& take) {
     const qsizetype count = paths.size();
+    if (count >= SmallBatch)
+        startHelpers();
     if (helpers_.empty() || count < SmallBatch) {
         for (qsizetype i = 0; i < count; ++i) {
             Verdict verdict = Verdict::Contains;

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The search on the command line needs no display and loads no GUI library: none is named in the
 # program or pulled in by the libraries it names, and it searches with no display in reach.
-# Usage: test_lacking_no_display.sh VANTOREL-LACKING
+# `vantorel --lacking` hands over to it before anything of the window starts.
+# Usage: test_lacking_no_display.sh VANTOREL-LACKING VANTOREL
 set -euo pipefail
 program=$1
+window_program=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -21,12 +23,18 @@ fi
 
 printf 'a phrase\n' >"$work/has.txt"
 printf 'nothing\n' >"$work/lacks.txt"
-status=0
-out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
-          "$program" phrase has.txt lacks.txt 2>"$work/err") || status=$?
-if [ "$out" != "lacks.txt" ] || [ "$status" -ne 0 ] || [ -s "$work/err" ]; then
-    echo "FAIL: without a display: status $status, output '$out', errors:"; cat "$work/err"
-    failed=1
-fi
+# search COMMAND...: searches the two files with no display in reach.
+search() {
+    local status=0 out
+    out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
+              "$@" has.txt lacks.txt 2>"$work/err") || status=$?
+    if [ "$out" != "lacks.txt" ] || [ "$status" -ne 0 ] || [ -s "$work/err" ]; then
+        echo "FAIL: $* without a display: status $status, output '$out', errors:"
+        cat "$work/err"
+        failed=1
+    fi
+}
+search "$program" phrase
+search "$window_program" --lacking phrase
 [ "$failed" -eq 0 ] && echo "PASS: no GUI library, no display needed"
 exit "$failed"

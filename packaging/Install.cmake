@@ -32,8 +32,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/app/resources/icons/vantorel.svg
 
 # The manual page and the changelog are installed compressed, without a time stamp in the
 # archive, so that the same sources give the same package.
-foreach(pair "vantorel.1;vantorel.1.gz" "vantorel-lacking.1;vantorel-lacking.1.gz"
-             "changelog;changelog.gz")
+foreach(pair "vantorel.1;vantorel.1.gz" "changelog;changelog.gz")
     list(GET pair 0 source)
     list(GET pair 1 compressed)
     add_custom_command(OUTPUT ${VANTOREL_PACKAGING_DIR}/${compressed}
@@ -45,6 +44,8 @@ foreach(pair "vantorel.1;vantorel.1.gz" "vantorel-lacking.1;vantorel-lacking.1.g
     list(APPEND VANTOREL_COMPRESSED ${VANTOREL_PACKAGING_DIR}/${compressed})
 endforeach()
 add_custom_target(vantorel_compressed_docs ALL DEPENDS ${VANTOREL_COMPRESSED})
+# One page tells of both programs; the search's name is a link to it.
+file(CREATE_LINK vantorel.1.gz ${VANTOREL_PACKAGING_DIR}/vantorel-lacking.1.gz SYMBOLIC)
 install(FILES ${VANTOREL_PACKAGING_DIR}/vantorel.1.gz ${VANTOREL_PACKAGING_DIR}/vantorel-lacking.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${VANTOREL_PACKAGING_DIR}/changelog.gz

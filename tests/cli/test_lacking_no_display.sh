@@ -5,8 +5,8 @@
 # `vantorel --lacking` hands over to it before anything of the window starts.
 # Usage: test_lacking_no_display.sh VANTOREL-LACKING VANTOREL
 set -euo pipefail
-program=$1
-window_program=$2
+program=$(realpath "$1")
+window_program=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0

@@ -91,6 +91,7 @@ const FileSearcher::Needle& FileSearcher::needleFor(Encoding encoding) {
 }
 
 void FileSearcher::release() {
+    pdf_.reset(); // the helper process too
     phrase_.reset();
     codePageNeedle_ = Needle{};
     utf16Needle_.reset();
@@ -129,7 +130,7 @@ FileSearcher::Verdict FileSearcher::judgeSource(ByteSource& source, const QStrin
                                                 bool nested) {
     Start start;
     const Verdict bytes = judgeBytes(source, phrase, matchCase, keepReading, start);
-    if (bytes != Verdict::Lacks || phrase.isEmpty())
+    if (bytes != Verdict::Lacks || phrase.isEmpty() || !readsTextBeyondBytes_)
         return bytes;
     return judgeText(source, start, phrase, matchCase, keepReading, nested);
 }

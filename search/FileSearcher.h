@@ -71,8 +71,12 @@ class FileSearcher {
     Verdict judge(ReadableFile& file, const QString& phrase, bool matchCase,
                   const KeepReading& keepReading);
 
-    // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long):
-    // for the end of a search run.
+    // Whether a file whose bytes lack the phrase is also judged by the text it holds (a
+    // document, a compressed file, another encoding); on by default. Off, only the bytes count.
+    void setReadsTextBeyondBytes(bool reads) { readsTextBeyondBytes_ = reads; }
+
+    // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long),
+    // and ends the helper process that reads PDFs: for the end of a search run.
     void release();
 
   private:
@@ -139,5 +143,6 @@ class FileSearcher {
     bool hasOddByte_ = false;
     char16_t highHalf_ = 0; // UTF-16 ignoring case: a character's first half, read last
 
+    bool readsTextBeyondBytes_ = true;
     std::unique_ptr<PdfExtractor> pdf_; // started with the first PDF
 };

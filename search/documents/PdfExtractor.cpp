@@ -3,6 +3,7 @@
 
 #include "platform/PlatformError.h"
 #include "search/documents/ByteSource.h"
+#include "search/documents/ExpansionBudget.h"
 #include "search/documents/ExtractProtocol.h"
 #include "search/documents/TextMatcher.h"
 
@@ -173,6 +174,7 @@ DocumentOutcome PdfExtractor::match(ByteSource& document, TextMatcher& matcher,
         return failed();
     std::vector<char>().swap(bytes);
     std::vector<char> text;
+    ExpansionBudget budget;
     for (;;) {
         uint32_t frame = 0;
         if (!receiveAll(reinterpret_cast<char*>(&frame), sizeof frame, keepReading, why))
@@ -182,6 +184,9 @@ DocumentOutcome PdfExtractor::match(ByteSource& document, TextMatcher& matcher,
         if (frame == extract_protocol::DocumentUnreadable)
             return DocumentOutcome::Unreadable;
         if (frame > extract_protocol::MostFrameBytes)
+            return failed();
+        // The text of a page may run long: at most the expanded text a file may give.
+        if (!budget.spend(frame, length))
             return failed();
         text.resize(frame);
         if (!receiveAll(text.data(), frame, keepReading, why))

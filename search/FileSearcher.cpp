@@ -13,6 +13,7 @@
 #include "search/documents/ZipDocument.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,10 @@ bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& seque
                 return false;
     }
     return true;
+}
+
+bool isAsciiText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
@@ -175,7 +180,9 @@ FileSearcher::Verdict FileSearcher::judgeText(ByteSource& source, const Start& s
             }
             break;
         case ContentKind::Plain:
-            if (start.beyondAscii && !start.utf16)
+            // A phrase of plain ASCII matched with its case is written the same in every
+            // encoding the searcher decodes: the bytes already told.
+            if (start.beyondAscii && !start.utf16 && !(matchCase && isAsciiText(phrase)))
                 outcome = matchOtherEncoding(source, codePage_, matcher, keepReading);
             break;
         }

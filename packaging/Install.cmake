@@ -6,7 +6,8 @@
 include(GNUInstallDirs)
 set(VANTOREL_INSTALL_DIR lib/vantorel)
 
-install(TARGETS vantorel vantorel-lacking RUNTIME DESTINATION ${VANTOREL_INSTALL_DIR})
+# The helper process that reads PDF documents lies beside the program, where it looks for it.
+install(TARGETS vantorel vantorel-lacking vantorel-extract RUNTIME DESTINATION ${VANTOREL_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/app/files/ DESTINATION ${VANTOREL_INSTALL_DIR})
 # The link on the PATH is made here and installed as a file, so that the install manifest lists
 # it with the rest and an uninstall by the manifest removes it too.

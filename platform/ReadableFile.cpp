@@ -90,3 +90,7 @@ size_t ReadableFile::read(char* buffer, size_t capacity) {
             throw PlatformError::fromErrno(errno);
     }
 }
+
+int64_t ReadableFile::seek(int64_t offset, int whence) {
+    return static_cast<int64_t>(::lseek(fd_, static_cast<off_t>(offset), whence));
+}

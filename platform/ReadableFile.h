@@ -36,6 +36,8 @@ class ReadableFile {
 
     // Reads up to capacity bytes into buffer; 0 at the end of the file.
     size_t read(char* buffer, size_t capacity);
+    // Moves the reading position as lseek does; -1 when it cannot.
+    int64_t seek(int64_t offset, int whence);
     // The file's size when it was opened; 0 for files that tell none (such as those of /proc).
     uint64_t size() const { return version_.size; }
     // The file's version when it was opened.

@@ -65,6 +65,8 @@ hardening() {
     return "$ok"
 }
 check "binary hardened and stripped" hardening
+binary="$contents/usr/lib/vantorel/vantorel-extract"
+check "document helper present, hardened and stripped" hardening
 
 icons() {
     local ok=0 side file bytes

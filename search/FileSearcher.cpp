@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/FileSearcher.h"
 
+#include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
 #include "search/SameText.h"
+#include "search/documents/CompressedSource.h"
+#include "search/documents/ContentKind.h"
+#include "search/documents/FileByteSource.h"
+#include "search/documents/OtherEncoding.h"
+#include "search/documents/PdfExtractor.h"
+#include "search/documents/TextMatcher.h"
+#include "search/documents/ZipDocument.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -25,6 +34,10 @@ bool holdsNone(const char* piece, size_t n, const std::vector<QByteArray>& seque
     return true;
 }
 
+bool isAsciiText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 FileSearcher::FileSearcher(CodePage codePage)
@@ -34,6 +47,10 @@ FileSearcher::FileSearcher(CodePage codePage)
         foldedClasses_ = singleByteClasses(codePage_, true);
     }
 }
+
+FileSearcher::~FileSearcher() = default;
+FileSearcher::FileSearcher(FileSearcher&&) noexcept = default;
+FileSearcher& FileSearcher::operator=(FileSearcher&&) noexcept = default;
 
 void FileSearcher::prepare(const QString& phrase, bool matchCase) {
     if (phrase_ && matchCase_ == matchCase && sameText(*phrase_, phrase))
@@ -79,6 +96,7 @@ const FileSearcher::Needle& FileSearcher::needleFor(Encoding encoding) {
 }
 
 void FileSearcher::release() {
+    pdf_.reset(); // the helper process too
     phrase_.reset();
     codePageNeedle_ = Needle{};
     utf16Needle_.reset();
@@ -108,6 +126,84 @@ FileSearcher::Verdict FileSearcher::judge(const QString& path, const QString& ph
 
 FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phrase, bool matchCase,
                                           const KeepReading& keepReading) {
+    FileByteSource source(file);
+    return judgeSource(source, phrase, matchCase, keepReading, false);
+}
+
+FileSearcher::Verdict FileSearcher::judgeSource(ByteSource& source, const QString& phrase,
+                                                bool matchCase, const KeepReading& keepReading,
+                                                bool nested) {
+    Start start;
+    const Verdict bytes = judgeBytes(source, phrase, matchCase, keepReading, start);
+    if (bytes != Verdict::Lacks || phrase.isEmpty() || !readsTextBeyondBytes_)
+        return bytes;
+    return judgeText(source, start, phrase, matchCase, keepReading, nested);
+}
+
+bool FileSearcher::expandsWhole(CompressedSource& expanded, const KeepReading& keepReading) {
+    char* const piece = buffer_.data() + headRoom_;
+    while (expanded.read(piece, ReadSize) > 0)
+        if (keepReading && !keepReading())
+            return false;
+    return !expanded.stoppedShort();
+}
+
+FileSearcher::Verdict FileSearcher::judgeText(ByteSource& source, const Start& start,
+                                              const QString& phrase, bool matchCase,
+                                              const KeepReading& keepReading, bool nested) {
+    // Whatever goes wrong here, the bytes' verdict stands.
+    TextMatcher matcher(phrase, matchCase);
+    DocumentOutcome outcome = DocumentOutcome::Lacks;
+    try {
+        switch (kindOf(std::string_view(start.head, start.headSize))) {
+        case ContentKind::Pdf:
+            if (!pdf_)
+                pdf_ = std::make_unique<PdfExtractor>();
+            outcome = pdf_->match(source, matcher, keepReading);
+            break;
+        case ContentKind::Zip:
+            outcome = matchZipDocument(source, matcher, keepReading);
+            break;
+        case ContentKind::Compressed:
+            if (!nested) {
+                CompressedSource expanded(source);
+                if (expanded.open()) {
+                    const Verdict verdict =
+                        judgeSource(expanded, phrase, matchCase, keepReading, true);
+                    // The expanded text counts only when all of it expands: a damaged stream
+                    // (its check sum is at its end) or one past the limits keeps the bytes'
+                    // verdict.
+                    if (verdict != Verdict::Contains || !expandsWhole(expanded, keepReading))
+                        return verdict == Verdict::Abandoned ? verdict : Verdict::Lacks;
+                    return verdict;
+                }
+            }
+            break;
+        case ContentKind::Plain:
+            // A phrase of plain ASCII matched with its case is written the same in every
+            // encoding the searcher decodes: the bytes already told.
+            if (start.beyondAscii && !start.utf16 && !(matchCase && isAsciiText(phrase)))
+                outcome = matchOtherEncoding(source, codePage_, matcher, keepReading);
+            break;
+        }
+    } catch (const PlatformError&) {
+        outcome = DocumentOutcome::Unreadable;
+    }
+    switch (outcome) {
+    case DocumentOutcome::Found:
+        return Verdict::Contains;
+    case DocumentOutcome::Abandoned:
+        return Verdict::Abandoned;
+    case DocumentOutcome::Lacks:
+    case DocumentOutcome::Unreadable:
+        break;
+    }
+    return Verdict::Lacks;
+}
+
+FileSearcher::Verdict FileSearcher::judgeBytes(ByteSource& file, const QString& phrase,
+                                               bool matchCase, const KeepReading& keepReading,
+                                               Start& start) {
     prepare(phrase, matchCase);
     char* const piece = buffer_.data() + headRoom_;
     // Reads until `wanted` bytes are in the piece or the file ends.
@@ -122,6 +218,8 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
     };
     // Deciding on a byte-order mark takes the first two bytes.
     size_t n = fill(file.read(piece, ReadSize), 2);
+    start.headSize = std::min(n, sizeof start.head);
+    std::memcpy(start.head, piece, start.headSize);
     const auto verdict = [](bool found) { return found ? Verdict::Contains : Verdict::Lacks; };
     if (phrase.isEmpty())
         return verdict(n > 0); // an empty phrase is found in any text that is not empty
@@ -138,9 +236,13 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
         if (encoding != Encoding::CodePage)
             skip = 2; // the mark is no part of the text
     }
+    start.utf16 = encoding != Encoding::CodePage;
     const Needle& needle = needleFor(encoding);
-    if (!needle.matchable)
+    if (!needle.matchable) {
+        // The locale's code page cannot write the phrase; another encoding may hold it.
+        start.beyondAscii = true;
         return Verdict::Lacks;
+    }
     uint64_t total = n;
     kept_ = 0;
     keptInConverted_ = false;
@@ -165,6 +267,9 @@ FileSearcher::Verdict FileSearcher::judge(ReadableFile& file, const QString& phr
     char* at = piece + skip;
     size_t size = n - skip;
     for (;;) {
+        // Whether the text may be in another encoding: plain ASCII reads the same in all.
+        if (!start.beyondAscii && !isAscii(std::string_view(at, size)))
+            start.beyondAscii = true;
         if (scan(at, size))
             return Verdict::Contains;
         // A short read that reaches the size the file had when opened is its end; files that

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,18 @@
 //   gives the mark's two bytes and the zero bytes between the letters as characters.
 // - Under UTF-8, bytes that are not valid UTF-8 are compared here as they stand, where
 //   ReadTextChunks turns them into the replacement character.
+//
+// A file also contains the phrase when the text it holds does: as a document (PDF,
+// OpenDocument, Office Open XML, EPUB), as a compressed file (gzip, bzip2, xz, zstd: its
+// expanded bytes judged as a file's bytes are, one level deep) or as text in another encoding
+// than the locale's (search/documents/OtherEncoding.h). Only files whose bytes lack the phrase
+// are read so, their kind told by the first bytes already read; a file whose text cannot be read
+// (damaged, encrypted, over the limits) keeps its bytes' verdict. So a file's bytes holding the
+// phrase always make it contain it, as before; reading its text only adds files that contain it.
 class ReadableFile;
+class ByteSource;
+class PdfExtractor;
+class CompressedSource;
 
 class FileSearcher {
   public:
@@ -40,6 +52,9 @@ class FileSearcher {
     static constexpr size_t ReadSize = 128 * 1024;
 
     explicit FileSearcher(CodePage codePage);
+    ~FileSearcher();
+    FileSearcher(FileSearcher&&) noexcept;
+    FileSearcher& operator=(FileSearcher&&) noexcept;
 
     enum class Verdict { Lacks, Contains, Abandoned };
     // Asked between two reads of one file, so that a caller can keep its window alive during a
@@ -56,8 +71,12 @@ class FileSearcher {
     Verdict judge(ReadableFile& file, const QString& phrase, bool matchCase,
                   const KeepReading& keepReading);
 
-    // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long):
-    // for the end of a search run.
+    // Whether a file whose bytes lack the phrase is also judged by the text it holds (a
+    // document, a compressed file, another encoding); on by default. Off, only the bytes count.
+    void setReadsTextBeyondBytes(bool reads) { readsTextBeyondBytes_ = reads; }
+
+    // Lets go of the phrase and of the buffers sized for it (a phrase may be megabytes long),
+    // and ends the helper process that reads PDFs: for the end of a search run.
     void release();
 
   private:
@@ -66,6 +85,23 @@ class FileSearcher {
         bool matchable = false;
         BytePhraseFinder finder;
     };
+
+    // What the bytes' pass saw of a stream, for reading its text beyond its bytes.
+    struct Start {
+        char head[8] = {};
+        size_t headSize = 0;
+        bool utf16 = false;
+        bool beyondAscii = false;
+    };
+    Verdict judgeSource(ByteSource& source, const QString& phrase, bool matchCase,
+                        const KeepReading& keepReading, bool nested);
+    Verdict judgeBytes(ByteSource& source, const QString& phrase, bool matchCase,
+                       const KeepReading& keepReading, Start& start);
+    Verdict judgeText(ByteSource& source, const Start& start, const QString& phrase, bool matchCase,
+                      const KeepReading& keepReading, bool nested);
+
+    // Reads the rest of an expanding stream; whether it expanded whole, within the limits.
+    bool expandsWhole(CompressedSource& expanded, const KeepReading& keepReading);
 
     void prepare(const QString& phrase, bool matchCase);
     const Needle& needleFor(Encoding encoding);
@@ -106,4 +142,7 @@ class FileSearcher {
     uint8_t oddByte_ = 0;
     bool hasOddByte_ = false;
     char16_t highHalf_ = 0; // UTF-16 ignoring case: a character's first half, read last
+
+    bool readsTextBeyondBytes_ = true;
+    std::unique_ptr<PdfExtractor> pdf_; // started with the first PDF
 };

@@ -127,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file += tail;
     const QString& path = scratch.write(file);
 
+    // The bytes' own verdict; fuzz_document_text covers the text a file holds beyond them.
     FileSearcher searcher(codePage);
+    searcher.setReadsTextBeyondBytes(false);
     for (const bool matchCase : {matchCaseFirst, !matchCaseFirst}) {
         const bool found = searcher.contains(path, phrase, matchCase);
         const bool expected = referenceContains(file, phrase, matchCase, codePage);

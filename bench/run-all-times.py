@@ -104,12 +104,12 @@ def check(tool, out, ordered, want_order, want_set, what):
     return right
 
 
-def measure(what, list_name, corpus_name, count, cold=False):
+def measure(what, list_name, corpus_name, count, cold=False, warm_up=True):
     """The median time of each tool over a list; the window's peak memory too."""
     want_order, want_set = expected(list_name, corpus_name)
     times, peaks = {}, {}
     for tool, (cmd, ordered) in tools(list_name).items():
-        if not cold:
+        if warm_up and not cold:
             run_once(cmd, False)  # files, program and libraries in the page cache
         samples = []
         for _ in range(count):
@@ -143,7 +143,10 @@ tiny = [("100k", "S-100k", 100_000), ("1M", "S-1M", 1_000_000)]
 if with_4m:
     tiny.append(("4M", "S-4M", 4_000_000))
 for label, name, entries in tiny:
-    results[label] = measure(f"{label} tiny entries", name, "S", 3 if entries <= 100_000 else 1)
+    # The long lists' files are in the page cache already (warm_files), and the run over 100,000
+    # entries before them brought the programs in.
+    short = entries <= 100_000
+    results[label] = measure(f"{label} tiny entries", name, "S", 3 if short else 1, warm_up=short)
 warm_files("A")
 results["A"] = measure("corpus A warm", "A", "A", runs)
 warm_files("B")

@@ -12,8 +12,8 @@
 #     bench/run-all.sh --4m           # also the list of 4,000,000 entries (about 4 more minutes)
 #     RUNS=5 BUILD_DIR=build/release bench/run-all.sh
 #
-# RUNS: timed runs per tool on corpora A and B (default 3; the tiny-file lists are timed once,
-# after one untimed run). CORPUS_DIR: where the corpora go (default bench/corpus). BUILD_DIR: an
+# RUNS: timed runs per tool on corpora A and B (default 3, after one untimed run; the list of
+# 100,000 tiny entries is timed three times, the longer lists once). CORPUS_DIR: where the corpora go (default bench/corpus). BUILD_DIR: an
 # existing build tree to take the drivers from (built there, not configured).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -8,6 +8,9 @@ A: 20,000 files of 1 to 32 KiB (a few of 64 to 256 KiB) in nested folders. Half 
 B: 20 files of 50 MiB; every other one holds the phrase, only in its last MiB.
 C: 4 files of 50 MiB, each with the phrase in its first KiB.
 T: a tiny corpus for trying the script: 300 files like A's; written only when asked for.
+S: 5,000 files of 320 bytes, every other one holding the phrase, and S-100k.list and S-1M.list
+   that list them again and again (100,000 and 1,000,000 entries); S4M adds S-4M.list
+   (4,000,000 entries). Their .exact and .ignore hold each lacking path once.
 
 Beside each corpus: X.list (the paths to search, in order), X.exact and X.ignore (the sorted
 paths that lack the phrase when matching case and when ignoring it). A stamp marks a finished
@@ -149,6 +152,36 @@ def corpus_c(root, rng, pool):
     finish(root, "C", paths, [], [])
 
 
+def tiny_files(root, rng, pool):
+    paths, lacking = [], []
+    for i in range(5000):
+        data = piece(pool, rng, 320)
+        holds = i % 2 == 0
+        if holds:
+            data = put(data, rng.randrange(320 - len(PHRASE)), PHRASE)
+        path = os.path.join(root, "S", f"d{i % 50:02d}", f"t{i:04d}.txt")
+        write(path, data)
+        paths.append(path)
+        if not holds:
+            lacking.append(path)
+    return paths, lacking
+
+
+def tiny_list(root, name, entries):
+    with open(os.path.join(root, "S.list")) as f:
+        files = f.read().splitlines()
+    with open(os.path.join(root, f"{name}.list"), "w") as f:
+        for i in range(entries):
+            f.write(files[i % len(files)] + "\n")
+
+
+def corpus_s(root, rng, pool):
+    paths, lacking = tiny_files(root, rng, pool)
+    finish(root, "S", paths, lacking, lacking)
+    tiny_list(root, "S-100k", 100000)
+    tiny_list(root, "S-1M", 1000000)
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), "corpus"))
@@ -164,6 +197,8 @@ def main():
         "B": lambda: corpus_b(root, random.Random(2), pools["plain"]),
         "C": lambda: corpus_c(root, random.Random(3), pools["plain"]),
         "T": lambda: finish(root, "T", *corpus_a(root, random.Random(5), pools, "T", 300)),
+        "S": lambda: corpus_s(root, random.Random(6), pools["plain"]),
+        "S4M": lambda: tiny_list(root, "S-4M", 4000000),
     }
     for name in sys.argv[2:] or ["A", "B", "C"]:
         make = makers[name]

@@ -8,17 +8,22 @@
 #include <QTimer>
 #include <algorithm>
 
+qint64 ListModel::flushSpacing() const {
+    const qint64 costMs = lastFlushCostNs_ * FlushCostMultiple / 1000000;
+    return std::max<qint64>(FlushInterval, costMs);
+}
+
 void ListModel::scheduleFlush() {
     if (flushPending_)
         return;
     flushPending_ = true;
-    // The view lays out all its rows at every insertion: rows appended in quick succession (a
-    // search run adds one between every two yields) reach it together, at most every
-    // FlushInterval milliseconds.
-    if (!lastFlush_.isValid() || lastFlush_.elapsed() >= FlushInterval)
+    // Rows appended in quick succession (a search run adds one between every two yields) reach
+    // the view together, spaced by flushSpacing().
+    const qint64 spacing = flushSpacing();
+    if (!lastFlush_.isValid() || lastFlush_.elapsed() >= spacing)
         QMetaObject::invokeMethod(this, &ListModel::flush, Qt::QueuedConnection);
     else
-        QTimer::singleShot(static_cast<int>(FlushInterval - lastFlush_.elapsed()), this,
+        QTimer::singleShot(static_cast<int>(spacing - lastFlush_.elapsed()), this,
                            &ListModel::flush);
 }
 
@@ -26,10 +31,13 @@ void ListModel::flush() {
     flushPending_ = false;
     if (shown_ >= count())
         return;
-    lastFlush_.start();
+    QElapsedTimer cost;
+    cost.start();
     beginInsertRows({}, static_cast<int>(shown_), static_cast<int>(count() - 1));
     shown_ = count();
     endInsertRows();
+    lastFlushCostNs_ = cost.nsecsElapsed();
+    lastFlush_.start();
 }
 
 int ListModel::checkedRow(int position) const {

@@ -33,7 +33,8 @@ class ListModel : public QAbstractTableModel, public ListItems {
     QString columnHeaderCaption(int column) const override { return headers_.value(column - 1); }
     void setColumnHeaderCaption(int column, const QString& caption) override;
 
-    // Shows the rows appended since the last batch to the view.
+    // Shows the rows appended since the last batch to the view. A view that lays its rows out
+    // as they are inserted (ListView does) is timed with the batch.
     void flush();
     // The view's row of an entry: a position outside the list fails with a platform error.
     int checkedRow(int position) const;
@@ -52,8 +53,18 @@ class ListModel : public QAbstractTableModel, public ListItems {
     // Sub-item texts, only for rows that have any: row -> texts of sub-items 1, 2, ...
     std::vector<QStringList> subItems_;
     QStringList headers_;
+    // How long after a batch the next one may reach the view: FlushInterval, or a multiple of
+    // what the last batch cost where that is more.
+    qint64 flushSpacing() const;
+
     static constexpr int FlushInterval = 100;
+    // A view lays out all its rows for a batch, so a batch costs more the longer the list is;
+    // batches spaced by this multiple of the last one's cost keep the view's share of a run
+    // small (under a tenth) whatever the list's length, where a fixed rate lets it grow with
+    // the list.
+    static constexpr int FlushCostMultiple = 10;
     qsizetype shown_ = 0;
     bool flushPending_ = false;
     QElapsedTimer lastFlush_;
+    qint64 lastFlushCostNs_ = 0;
 };

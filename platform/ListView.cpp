@@ -133,6 +133,11 @@ void ListView::setAcceptsDrops(bool accept) {
     setDropIndicatorShown(false);
 }
 
+void ListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QTreeView::rowsInserted(parent, start, end);
+    executeDelayedItemsLayout();
+}
+
 void ListView::mousePressEvent(QMouseEvent* e) {
     QTreeView::mousePressEvent(e);
     model_->flush();

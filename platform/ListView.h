@@ -50,6 +50,9 @@ class ListView : public QTreeView {
     void OLEDragDrop(const DropData& data);
 
   protected:
+    // Lays the new rows out at once, inside the model's batch, rather than at the event loop's
+    // next turn: the model spaces its batches by what the last one cost, layout included.
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -142,6 +142,45 @@ class TestSearchRun : public QObject {
         QCOMPARE(s.f.ListView1->items().columnHeaderCaption(1), QStringLiteral("File(s)"));
     }
 
+    // On the shown window, however the results view's updates are spaced: the rows found so far
+    // reach the view while the run goes on, the bar shows the file and its share, and every row
+    // is shown once the run is done.
+    void resultsAndTheBarShowWhileTheRunGoes() {
+        SearchHarness s;
+        s.f.show();
+        const QString holds = s.file("holds.txt", "a needle here");
+        const QString lacks = s.file("lacks.txt", "nothing");
+        constexpr int Entries = 400;
+        QStringList paths;
+        for (int i = 0; i < Entries; ++i)
+            paths << (i % 2 == 1 ? lacks : holds);
+        s.list(paths);
+        QList<int> rowsSeen;
+        s.h.fakes.loop.onYield = [&](int n) {
+            const int percent = static_cast<int>(static_cast<double>(n) / Entries * 100);
+            const QString text = "Processing: " + FileNamePart(paths[n - 1]);
+            QCOMPARE(s.f.ProgressBar1->value(), percent);
+            QCOMPARE(s.f.ProgressBar1->barText(), text);
+            if (n % 100 != 0)
+                return;
+            // Files 1 to n-1 are judged: every second one lacks the phrase.
+            const int found = (n - 1) / 2;
+            QCOMPARE(s.f.ListView2->items().count(), found);
+            QVERIFY(QTest::qWaitFor([&] { return s.f.ListView2->items().rowCount() == found; }));
+            QVERIFY(QTest::qWaitFor([&] {
+                return s.f.ProgressBar1->format() == text &&
+                       s.f.ProgressBar1->QProgressBar::value() == percent;
+            }));
+            rowsSeen << s.f.ListView2->items().rowCount();
+        };
+        s.run("needle");
+        QCOMPARE(rowsSeen, (QList<int>{49, 99, 149, 199}));
+        QCOMPARE(s.messages(), QStringList{"Done."});
+        QVERIFY(QTest::qWaitFor([&] { return s.f.ListView2->items().rowCount() == Entries / 2; }));
+        QCOMPARE(s.results(), QStringList(Entries / 2, lacks));
+        s.expectIdle();
+    }
+
     void phraseIsTakenAsTypedInEitherCaseMode_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("phrase");

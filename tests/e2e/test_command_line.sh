@@ -58,7 +58,7 @@ start_program "$program" "$data/"$'caf\xe9.txt' "$data/folder" -- one.txt
 set_phrase "needle"
 search_and_wait
 save_results_to "$E2E_TMP/given.txt"
-printf '%s\r\n' "$data/"$'caf\xe9.txt' "$data/folder/a.txt" "$data/folder/sub/b.txt" \
+printf '%s\n' "$data/"$'caf\xe9.txt' "$data/folder/a.txt" "$data/folder/sub/b.txt" \
     "$data/one.txt" > "$E2E_TMP/expected.txt"
 if cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/given.txt"; then
     pass "files and a folder given join the list"

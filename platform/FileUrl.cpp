@@ -9,7 +9,7 @@
 namespace {
 
 QUrl fileUrlOfBytes(const QByteArray& bytes) {
-    return QUrl::fromEncoded(QByteArrayLiteral("file://") + QUrl::toPercentEncoding(bytes, "/"),
+    return QUrl::fromEncoded(QByteArrayLiteral("file://") + bytes.toPercentEncoding("/"),
                              QUrl::StrictMode);
 }
 

@@ -26,10 +26,10 @@ struct AwkwardFile {
             ::close(fd);
         path = pathFromNative(bytes);
     }
-    QByteArray url() const { return "file://" + QUrl::toPercentEncoding(bytes, "/"); }
-    QByteArray folderUrl() const {
-        return "file://" + QUrl::toPercentEncoding(QFile::encodeName(dir.path()), "/");
-    }
+    // Written out, not worked out by the program's own formula.
+    QByteArray url() const { return folderUrl() + "/caf%E9%20%231%25.txt"; }
+    // The temporary folder's name is plain ASCII.
+    QByteArray folderUrl() const { return "file://" + QFile::encodeName(dir.path()); }
     QTemporaryDir dir;
     QByteArray bytes;
     QString path;

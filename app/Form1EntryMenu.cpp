@@ -7,6 +7,10 @@
 #include <QMenu>
 
 void Form1::ListView1_ContextMenu(int position, const QPoint& globalPos) {
+    // The menu takes the button's release, which would end the list's reordering: it ends here,
+    // or the entry would follow the pointer once the menu is gone.
+    DragActive = false;
+    ListView1->setListPointer(PointerShape::Arrow);
     showEntryMenu(ListView1, position, globalPos, [this] { ListView1_DblClick(); });
 }
 

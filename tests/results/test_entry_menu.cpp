@@ -126,6 +126,28 @@ class TestEntryMenu : public QObject {
                  QStringList(2, QStringLiteral("/no/such/file\u2409.txt no longer exists.")));
     }
 
+    // A right press starts the input list's reordering as any press does; the menu takes the
+    // release, so the reordering ends when the menu comes up, and the entries stay in order.
+    void rightClickLeavesNoReorderingBehind() {
+        FormHarness h;
+        Form1& f = h.load();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.ListView1->items().appendBatch(
+            {QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
+        f.ListView1->items().flush();
+        const QPoint first = f.ListView1->visualRect(f.ListView1->model()->index(0, 0)).center();
+        // The press itself may bring the menu, as it does on X11; the menu asked for again
+        // stands for that where it does not.
+        QTest::mousePress(f.ListView1->viewport(), Qt::RightButton, {}, first);
+        QVERIFY(rightClick(f, f.ListView1, 1));
+        QVERIFY(!f.DragActive);
+        const QPoint third = f.ListView1->visualRect(f.ListView1->model()->index(2, 0)).center();
+        QTest::mouseMove(f.ListView1->viewport(), third);
+        QCOMPARE(itemTexts(f.ListView1->items()),
+                 QStringList({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")}));
+    }
+
     // Under the hourglass "Remove" is refused, as a double-click is.
     void removeIsRefusedUnderTheHourglass() {
         FormHarness h;

@@ -5,6 +5,8 @@
 #include "app/ApplicationTitle.h"
 #include "app/PictureFile.h"
 #include "app/SampleFiles.h"
+#include "app/ScaledPointer.h"
+#include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
@@ -21,8 +23,6 @@
 
 namespace {
 
-constexpr int kClientWidth = 8040;
-constexpr int kClientHeight = 10665;
 constexpr int kListColumnWidth = 7000;
 
 const char* const kInputListTip = "Drag and drop files here. Double-click item to remove it. Move "
@@ -39,14 +39,6 @@ QPoint cursorHotSpot(const QByteArray& bytes) {
     if (bytes.size() < 14 || le16(0) != 0 || le16(2) != 2)
         return {-1, -1};
     return {le16(10), le16(12)};
-}
-
-int px(int twips) {
-    return qRound(static_cast<double>(twips) / TwipsPerPixel);
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
 QFont windowFont() {
@@ -78,7 +70,7 @@ void setBackground(QWidget* w, const QColor& colour, const QColor& text) {
 Form1::Form1(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       CommonDialog1(services.dialogs), services_(services), report_(services.boxes),
       pointer_(*this), boxOwner_(services.modality, *this, [this] { showLatestState(); }) {
     buildLayout();
@@ -95,8 +87,37 @@ Form1::Form1(Services& services, QWidget* parent)
 
 Form1::~Form1() = default;
 
+void Form1::place(QWidget* w, int left, int top, int width, int height) {
+    // A control inside a frame is placed in the frame's area; its design place is kept in the
+    // window's area, so that the frame and its controls close up and stretch together.
+    QRect design(left, top, width, height);
+    for (const auto& [placed, rect] : design_)
+        if (placed == w->parentWidget())
+            design.translate(rect.topLeft());
+    design_.emplace_back(w, design);
+    arrange(w, design);
+}
+
+void Form1::arrange(QWidget* w, const QRect& design) {
+    const WindowLayout layout(size());
+    for (const auto& [frame, frameDesign] : design_)
+        if (frame == w->parentWidget() && frame != this) {
+            w->setGeometry(layout.placeInside(design, frameDesign));
+            return;
+        }
+    w->setGeometry(layout.place(design));
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Frames come before their controls, so each control sees its frame's new place.
+    for (const auto& [w, design] : design_)
+        arrange(w, design);
+}
+
 void Form1::buildLayout() {
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setMinimumSize(WindowLayout::minimumSize());
+    resize(WindowLayout::defaultSize());
     setFont(windowFont());
     setBackground(this, Qt::white, Qt::black);
     setMouseTracking(true);
@@ -144,6 +165,7 @@ void Form1::buildLayout() {
 
     PushButton1 = button("Start Searching", 120, 6190, 7800);
     ListView2 = list("Files without the phrase", kResultsListTip, 6705);
+    ListView2->setDragsOut(true);
     PushButton2 = button("Save Results As Text File", 120, 8610, 3840);
     PushButton4 = button("Copy Results To Clipboard", 4080, 8610, 3840);
     PushButton17 = button("Remove Results Containing X", 120, 9120, 3840);
@@ -191,6 +213,9 @@ void Form1::connectEvents() {
     connect(ListView1, &ListView::OLEDragDrop, this, &Form1::ListView1_OLEDragDrop);
     connect(ListView2, &ListView::DblClick, this, &Form1::ListView2_DblClick);
     connect(ListView2, &ListView::KeyDown, this, &Form1::ListView2_KeyDown);
+    connect(ListView1, &ListView::ContextMenu, this, &Form1::ListView1_ContextMenu);
+    connect(ListView2, &ListView::ContextMenu, this, &Form1::ListView2_ContextMenu);
+    connect(ListView2, &ListView::DragOut, this, &Form1::ListView2_DragOut);
     connect(ListView2, &ListView::MouseMove, this, [this] { pointer_.overOtherControl(); });
 
     // The frames, the phrase box and the check box report mouse movement to the pointer rule.
@@ -219,8 +244,16 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form1::showCentered() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(placedOnScreen(frameGeometry(), screen->availableGeometry()).topLeft());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        // Before the window is first shown the window manager's frame is not known; a usual
+        // title bar and border stand in for it.
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isEmpty())
+            frame = QSize(2 * kUsualBorder, kUsualTitleBar + 2 * kUsualBorder);
+        resize(fittedToScreen(size(), frame, available.size(), minimumSize()));
+        move(placedOnScreen(QRect(frameGeometry().topLeft(), size() + frame), available).topLeft());
+    }
     show();
 }
 
@@ -239,6 +272,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::applySkin() {
+    // The skin's colours are light: under a dark or high-contrast palette they would stand
+    // beside the desktop's colours, and the user chose those.
+    if (!SkinFramework::suitsPalette(palette()))
+        return;
     const QFileInfo skin(services_.programFolder + QStringLiteral("/x/o.cjs"));
     // Only an ordinary file counts: a hidden one is treated as absent.
     if (!skin.exists() || !skin.isFile() || skin.isHidden())
@@ -263,7 +300,7 @@ void Form1::loadHandPointer() {
         throw PlatformError(PlatformError::InvalidPicture,
                             PlatformError::describe(PlatformError::InvalidPicture));
     const QPoint hotSpot = cursorHotSpot(picture.bytes);
-    pointer_.setCustomImage(QCursor(QPixmap::fromImage(picture.image), hotSpot.x(), hotSpot.y()));
+    pointer_.setCustomImage(pointerAtRatio(picture.image, hotSpot, devicePixelRatioF()));
 }
 
 void Form1::maybeOpenMakerWebSite() {

@@ -15,7 +15,10 @@
 #include "search/SearchWindow.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -102,19 +105,31 @@ class Form1 : public QWidget, private SearchWindow {
     void ListView1_OLEDragDrop(const DropData& data);
     void ListView2_DblClick();
     void ListView2_KeyDown(int keyCode, int shift);
+    // The lists' context menus (Open, Show in Folder, Copy Path, Remove) and the results list's
+    // drag to other programs.
+    void ListView1_ContextMenu(int position, const QPoint& globalPos);
+    void ListView2_ContextMenu(int position, const QPoint& globalPos);
+    void ListView2_DragOut(int position);
 
   protected:
     // Closing the window ends the process at once.
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildLayout();
+    // Puts a control at its design place (twips, in its parent's area) scaled to the window's
+    // size, and keeps that place for later sizes.
+    void place(QWidget* w, int left, int top, int width, int height);
+    void arrange(QWidget* w, const QRect& design);
     void connectEvents();
     void applySkin();
     void loadHandPointer();
     void maybeOpenMakerWebSite();
+    void showEntryMenu(ListView* list, int position, const QPoint& globalPos,
+                       const std::function<void()>& remove);
     void showLatestState();
 
     // What the search run uses of the window.
@@ -129,6 +144,8 @@ class Form1 : public QWidget, private SearchWindow {
     void showMessage(const QString& text) override;
 
     Services& services_;
+    // Every control's design place in twips of the window's area, frames before their controls.
+    std::vector<std::pair<QWidget*, QRect>> design_;
     ErrorReport report_;
     MousePointer pointer_;
     QString applicationTitle_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input list's handlers of the main window: the sources that fill it and the edits on it.
 #include "app/Form1.h"
+#include "app/ScaledPointer.h"
 
 #include "app/PictureFile.h"
 #include "filelist/AddFolder.h"
@@ -22,11 +23,11 @@ Guard folderWalkReport(ErrorReport& report) {
 
 // The list's pointer while an entry is carried; none when the picture is missing or unreadable,
 // and the list then keeps the pointer it has.
-std::optional<QCursor> dragPointer(const QString& programFolder) {
+std::optional<QCursor> dragPointer(const QString& programFolder, qreal ratio) {
     const PictureFile picture = readPictureFile(programFolder + QStringLiteral("/drag.ico"));
     if (picture.image.isNull())
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(picture.image));
+    return pointerAtRatio(picture.image, QPoint(-1, -1), ratio);
 }
 
 const QString ExtensionPrompt =
@@ -113,7 +114,8 @@ void Form1::PushButton9_Click() {
 }
 
 void Form1::ListView1_ItemClick(int position) {
-    if (const std::optional<QCursor> cursor = dragPointer(services_.programFolder))
+    if (const std::optional<QCursor> cursor =
+            dragPointer(services_.programFolder, devicePixelRatioF()))
         ListView1->setListPointer(PointerShape::Custom, *cursor);
     ListView1->setAutomaticDrag(false);
     DraggedEntry = position;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/Form1.h"
 #include "app/LackingHandOver.h"
 #include "platform/DropData.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -29,14 +31,25 @@ int main(int argc, char* argv[]) {
         return handOverToLackingSearch(argv);
     keepFreedMemoryForReuse();
     CommandLine command;
+    std::optional<QString> unreachable;
     {
         // The window's application needs a display; the command line is read without one, so
         // that help, version and a refused option work on any terminal.
         QCoreApplication reader(argc, argv);
         command = readCommandLine(commandLineArguments(argc, argv));
+        // Qt aborts with a generic text when no platform plugin starts; the program tells first
+        // what it could not reach and which package gives a missing plugin.
+        if (command.action == CommandLine::Action::Run)
+            unreachable =
+                unreachableDisplay(DisplayEnvironment::current(QCoreApplication::libraryPaths()));
     }
     if (command.action != CommandLine::Action::Run)
         return answerWithoutWindow(command);
+    if (unreachable) {
+        const QByteArray text = (*unreachable + QLatin1Char('\n')).toLocal8Bit();
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     // The window's class on X11 (the desktop entry's StartupWMClass) whatever name started the

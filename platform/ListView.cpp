@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ListView.h"
 
+#include "platform/ReadableSelection.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace {
@@ -89,6 +94,11 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(th
     setMouseTracking(true);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // A selected row must be readable whatever palette the desktop gives; a readable one is
+    // left to follow the desktop.
+    const QPalette readable = withReadableSelection(palette());
+    if (readable != palette())
+        setPalette(readable);
 }
 
 int ListView::selectedItem() const {
@@ -142,6 +152,9 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     QTreeView::mousePressEvent(e);
     model_->flush();
     const QModelIndex index = indexAt(e->position().toPoint());
+    dragOutFrom_.reset();
+    if (dragsOut_ && index.isValid() && e->button() == Qt::LeftButton)
+        dragOutFrom_ = e->position().toPoint();
     if (index.isValid())
         Q_EMIT ItemClick(index.row() + 1);
     Q_EMIT MouseDown(mouseButtons(e->button()), shiftState(e->modifiers()),
@@ -150,6 +163,7 @@ void ListView::mousePressEvent(QMouseEvent* e) {
 
 void ListView::mouseReleaseEvent(QMouseEvent* e) {
     QTreeView::mouseReleaseEvent(e);
+    dragOutFrom_.reset();
     Q_EMIT MouseUp(mouseButtons(e->button()), shiftState(e->modifiers()),
                    toTwips(e->position().x()), toTwips(e->position().y()));
 }
@@ -159,6 +173,15 @@ void ListView::mouseMoveEvent(QMouseEvent* e) {
     if (e->buttons() == Qt::NoButton)
         QTreeView::mouseMoveEvent(e);
     e->accept();
+    if (dragOutFrom_ && (e->buttons() & Qt::LeftButton) &&
+        (e->position().toPoint() - *dragOutFrom_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        const QModelIndex index = indexAt(*dragOutFrom_);
+        dragOutFrom_.reset();
+        if (index.isValid())
+            Q_EMIT DragOut(index.row() + 1);
+        return;
+    }
     Q_EMIT MouseMove(mouseButtons(e->buttons()), shiftState(e->modifiers()),
                      toTwips(e->position().x()), toTwips(e->position().y()));
 }
@@ -169,6 +192,12 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void ListView::keyPressEvent(QKeyEvent* e) {
+    // Shift+F10 asks for the context menu as the Menu key does, as on every desktop.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), e->modifiers());
+        contextMenuEvent(&menu);
+        return;
+    }
     QTreeView::keyPressEvent(e);
     const int code = virtualKeyCode(e->key());
     if (code != 0)
@@ -205,4 +234,31 @@ void ListView::dropEvent(QDropEvent* e) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
     Q_EMIT OLEDragDrop(data);
+}
+
+void ListView::contextMenuEvent(QContextMenuEvent* e) {
+    model_->flush();
+    e->accept();
+    if (e->reason() == QContextMenuEvent::Mouse) {
+        // A right click acts on the entry under the pointer, which it selects first.
+        const QModelIndex index = indexAt(viewport()->mapFromGlobal(e->globalPos()));
+        if (!index.isValid())
+            return;
+        select(index.row() + 1);
+        Q_EMIT ContextMenu(index.row() + 1, e->globalPos());
+        return;
+    }
+    // From the keyboard: the selected entry, the menu at its lower left.
+    const int position = selectedItem();
+    if (position == 0)
+        return;
+    const QRect row = visualRect(model_->index(position - 1, 0)) & viewport()->rect();
+    const QPoint at = row.isEmpty() ? viewport()->rect().center() : row.bottomLeft();
+    Q_EMIT ContextMenu(position, viewport()->mapToGlobal(at));
+}
+
+void ListView::dragOut(QMimeData* data) {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }

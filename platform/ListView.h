@@ -6,6 +6,7 @@
 #include "platform/PointerShape.h"
 
 #include <QTreeView>
+#include <optional>
 
 // A report-view list over a model that holds its entries (items()). Mouse coordinates and widths
 // are in twips.
@@ -37,6 +38,12 @@ class ListView : public QTreeView {
     void setAutomaticDrag(bool automatic) { setDragEnabled(automatic); }
     // Whether drops are handed to the list's drop events.
     void setAcceptsDrops(bool accept);
+    // Whether a press on an entry and a move with the left button held ask for a drag of the
+    // entry to another program (DragOut).
+    void setDragsOut(bool dragsOut) { dragsOut_ = dragsOut; }
+    // Carries the data to whatever program takes the drop; only copying is offered. Returns
+    // when the drag ends.
+    void dragOut(QMimeData* data);
 
   Q_SIGNALS:
     void ItemClick(int position);
@@ -48,6 +55,11 @@ class ListView : public QTreeView {
     // The handler may lower *effect to EffectNone to refuse the drop.
     void OLEDragOver(const DropData& data, int* effect);
     void OLEDragDrop(const DropData& data);
+    // The context menu is asked for (right click, the Menu key, Shift+F10) for the entry at
+    // position (0 for none, which a right click selects first), to be shown at globalPos.
+    void ContextMenu(int position, const QPoint& globalPos);
+    // An entry is being dragged out of the list.
+    void DragOut(int position);
 
   protected:
     // Lays the new rows out at once, inside the model's batch, rather than at the event loop's
@@ -61,11 +73,15 @@ class ListView : public QTreeView {
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
     void acceptDrag(QDropEvent* e);
     ListModel* model_;
     PointerShape listPointer_ = PointerShape::Default;
+    bool dragsOut_ = false;
+    // Where a left press on an entry was, for a drag out; none once the drag started.
+    std::optional<QPoint> dragOutFrom_;
 };
 
 // The Windows virtual key code of a Qt key (Delete is 46, Backspace 8, ...); 0 when unmapped.

@@ -10,12 +10,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -27,6 +32,28 @@ QString displayText(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return displayLines(text);
 }
+
+// A file dialog that takes a typed name as it stands: a name that does not exist is handed to
+// the program, whose own rules and messages then apply to it as to any other name, instead of the
+// dialog refusing it. A name that exists goes the dialog's usual way (a folder is entered).
+class TypedNameFileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        const QStringList names = selectedFiles();
+        const bool missing = std::any_of(names.begin(), names.end(), [](const QString& name) {
+            return !QFileInfo::exists(name);
+        });
+        if (missing) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -72,7 +99,7 @@ QString QtFileDialogs::qtFilter(const std::vector<DialogFilter>& filters) {
 
 QStringList QtFileDialogs::openFiles(const QString& title, const std::vector<DialogFilter>& filters,
                                      bool multiSelect) {
-    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    TypedNameFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
     dialog.setFileMode(multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (modality_.exec(dialog) != QDialog::Accepted)
         return {};
@@ -83,7 +110,7 @@ QStringList QtFileDialogs::openFiles(const QString& title, const std::vector<Dia
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const std::vector<DialogFilter>& filters) {
-    QFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
+    TypedNameFileDialog dialog(modality_.owner(), title, QString(), qtFilter(filters));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks the overwrite question itself.
@@ -94,7 +121,8 @@ QString QtFileDialogs::saveFile(const QString& title, const std::vector<DialogFi
 }
 
 QString QtFileDialogs::browseForFolder(const QString& prompt, const QString& initialFolder) {
-    QFileDialog dialog(modality_.owner(), prompt, QFile::decodeName(nativePath(initialFolder)));
+    TypedNameFileDialog dialog(modality_.owner(), prompt,
+                               QFile::decodeName(nativePath(initialFolder)));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (modality_.exec(dialog) != QDialog::Accepted)
@@ -114,6 +142,27 @@ bool QtClipboard::setText(const QString& text) {
 
 void QtShell::open(const QUrl& target) {
     QDesktopServices::openUrl(target);
+}
+
+void QtShell::showItem(const QUrl& file, const QUrl& folder) {
+    constexpr int kAnswerTimeoutMs = 5000;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        open(folder);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(file.toEncoded())} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kAnswerTimeoutMs), qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, qApp,
+                     [this, folder](QDBusPendingCallWatcher* finished) {
+                         if (finished->isError())
+                             open(folder);
+                         finished->deleteLater();
+                     });
 }
 
 void QtEventLoop::yield() {

@@ -47,6 +47,9 @@ class QtClipboard : public Clipboard {
 class QtShell : public Shell {
   public:
     void open(const QUrl& target) override;
+    // Asks org.freedesktop.FileManager1.ShowItems on the session bus without waiting; an error
+    // or no answer within a few seconds opens the folder instead.
+    void showItem(const QUrl& file, const QUrl& folder) override;
 };
 
 class StdRandomSource : public RandomSource {

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/WholeFile.h"
 
+#include <QPalette>
 #include <QWidget>
 
 void SkinFramework::LoadSkin(const QString& path, const QString& /*iniName*/) {
@@ -15,4 +16,10 @@ void SkinFramework::LoadSkin(const QString& path, const QString& /*iniName*/) {
 void SkinFramework::ApplyWindow(QWidget* window) {
     if (loaded_ && window != nullptr)
         window->setStyleSheet(styleSheet_);
+}
+
+bool SkinFramework::suitsPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() >= 160 &&
+           palette.color(QPalette::WindowText).lightness() < 96 &&
+           palette.color(QPalette::ButtonText).lightness() < 96;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QPalette;
 class QWidget;
 
 // The window skin: a Qt style sheet loaded from the skin file and applied to a window.
@@ -15,6 +16,9 @@ class SkinFramework {
     // (option 5), and menus (option 10). Stored only; the style sheet decides what it covers.
     bool options[11] = {};
     void ApplyWindow(QWidget* window);
+    // Whether the skin's light colours go with the desktop's palette: a light window with dark
+    // text. Under a dark or a high-contrast palette the window keeps the desktop's colours.
+    static bool suitsPalette(const QPalette& palette);
     bool loaded() const { return loaded_; }
     const QString& styleSheet() const { return styleSheet_; }
 

@@ -62,7 +62,7 @@ QString ListClipboardText(const ListItems& list, EventLoop& loop) {
                 text += QString(widths[k - 1] - cell.size(), QLatin1Char(' '));
             text += QLatin1Char('\t');
         }
-        text += QStringLiteral("\r\n");
+        text += QLatin1Char('\n');
     }
     return text;
 }

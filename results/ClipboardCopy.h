@@ -15,8 +15,9 @@ inline constexpr int StandardTextFormat = 0;
 
 // The text of a list for the clipboard: one line per row, the cells in column order, each cell
 // but the last padded with spaces to its column's widest text and followed by a tab, trailing
-// spaces removed, CR LF after every line. Yields to the event loop before every cell it reads and
-// before every row it writes; a row that vanished meanwhile fails with a platform error.
+// spaces removed, LF (this system's line end) after every line. Yields to the event loop before
+// every cell it reads and before every row it writes; a row that vanished meanwhile fails with a
+// platform error.
 QString ListClipboardText(const ListItems& list, EventLoop& loop);
 
 // Puts the list's text on the clipboard; a list without rows leaves the clipboard as it was.

@@ -45,7 +45,7 @@ void ResultsFile::writeLine(QStringView text) {
     }
     // A result is a path: it goes back to its own bytes, also those that are no text.
     buffer_ += codePage_.encodeName(text);
-    buffer_ += "\r\n";
+    buffer_ += '\n';
     if (buffer_.size() >= BufferLimit)
         flushBuffer();
 }

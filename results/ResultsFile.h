@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-// A text file written line by line: each line's text in the code page followed by CR LF, no
+// A text file written line by line: each line's text in the code page followed by LF, no
 // byte-order mark. The file replaces an existing one only when close() succeeds, so a save that
 // fails or is cut short leaves the old file whole. Lines are gathered in a buffer so a long list
 // costs few system calls; a failure of the disk therefore may surface at a later line or at

@@ -40,6 +40,15 @@ silent() {
 
 check "lintian: no error, no warning" lintian --fail-on error,warning "$deb"
 check "desktop entry" silent desktop-file-validate "$contents/usr/share/applications/vantorel.desktop"
+# Claiming a text type would make the program the default opener of text files wherever the
+# desktop has none set (xdg-open notes.txt would start it instead of the editor).
+claims_no_text_type() {
+    local types
+    types=$(sed -n 's/^MimeType=//p' "$1")
+    if grep -Eq '(^|;)text/' <<<"$types"; then echo "claims a text type: $types"; return 1; fi
+}
+check "desktop entry claims no text type" \
+    claims_no_text_type "$contents/usr/share/applications/vantorel.desktop"
 check "AppStream description" appstreamcli validate --no-net \
     "$contents"/usr/share/metainfo/*.metainfo.xml
 

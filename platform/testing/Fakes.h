@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Doubles of the platform services, one by one. Tests script the answers in advance and read back
@@ -91,7 +92,12 @@ class FakeClipboard : public Clipboard {
 class FakeShell : public Shell {
   public:
     void open(const QUrl& target) override { opened.push_back(target); }
+    void showItem(const QUrl& file, const QUrl& folder) override {
+        shown.emplace_back(file, folder);
+    }
     std::vector<QUrl> opened;
+    // The files shown in their folders, with the folders.
+    std::vector<std::pair<QUrl, QUrl>> shown;
 };
 
 class FakeRandomSource : public RandomSource {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ApplicationTitle.h"
+#include "app/PictureFile.h"
+#include "app/ScaledPointer.h"
 #include "app/WindowPlacement.h"
 #include "support/FormHarness.h"
 #include "support/WaitingWriter.h"
@@ -21,9 +23,8 @@ class TestFormLoad : public QObject {
         QCOMPARE(f.windowTitle(), QStringLiteral("Vantorel"));
         QCOMPARE(f.applicationTitle(), QStringLiteral("Vantorel"));
         QCOMPARE(f.size(), QSize(536, 711));
-        QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!f.SkinFramework1.loaded());
         // An icon made from a file that cannot be read is not null, yet has no picture.
@@ -83,6 +84,40 @@ class TestFormLoad : public QObject {
         Form1& f = h.load();
         QVERIFY(f.pointer().hasCustomImage());
         QVERIFY(h.fakes.boxes.shown.empty());
+    }
+
+    // At a scale of 1.5 or 2 the hand and drag pointers have as many device pixels as the scale
+    // asks, drawn smoothly from the picture, with the hot spot where the picture has it.
+    void pointersFollowTheDevicePixelRatio_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("ratio");
+        for (const char* file : {"HAND-M.CUR", "drag.ico"})
+            for (qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%s at %.1f", file, ratio) << QString::fromLatin1(file) << ratio;
+    }
+    void pointersFollowTheDevicePixelRatio() {
+        QFETCH(QString, file);
+        QFETCH(qreal, ratio);
+        const QImage picture =
+            readPictureFile(QStringLiteral(VANTOREL_SOURCE_DIR "/app/files/") + file).image;
+        QVERIFY(!picture.isNull());
+        const QCursor pointer = pointerAtRatio(picture, QPoint(5, 3), ratio);
+        const QPixmap pixmap = pointer.pixmap();
+        QCOMPARE(pixmap.size(), (QSizeF(picture.size()) * ratio).toSize());
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pointer.hotSpot(), QPoint(5, 3));
+        // Smooth scaling makes in-between shades; a blocky one would only repeat pixels.
+        if (ratio == 1.5) {
+            QSet<QRgb> before, after;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    before.insert(picture.pixel(x, y));
+            const QImage scaled = pixmap.toImage().convertToFormat(picture.format());
+            for (int y = 0; y < scaled.height(); ++y)
+                for (int x = 0; x < scaled.width(); ++x)
+                    after.insert(scaled.pixel(x, y));
+            QVERIFY(after.size() > before.size());
+        }
     }
 
     void handPointerThatIsNoPictureIsReportedAtLine108() {
@@ -191,6 +226,87 @@ class TestFormLoad : public QObject {
                  pixels);
     }
 
+    // The window can be made smaller down to what a 1024x600 screen with a panel and a title bar
+    // leaves, and larger: the lists take the extra height and width, the phrase box the extra
+    // width, and the controls keep their order top to bottom and left to right.
+    void resizingKeepsEveryControlInsideAndInOrder_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(0, 0);
+        QTest::newRow("1024x600 with a panel") << QSize(536, 520);
+        QTest::newRow("1366x768 with a panel") << QSize(536, 680);
+        QTest::newRow("default") << QSize(536, 711);
+        QTest::newRow("large") << QSize(1200, 1000);
+        QTest::newRow("maximized on 1920x1080") << QSize(1920, 1020);
+    }
+    void resizingKeepsEveryControlInsideAndInOrder() {
+        QFETCH(QSize, size);
+        FormHarness h;
+        Form1& f = h.load();
+        QVERIFY(f.minimumHeight() <= 520);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.resize(size);
+        const QSize actual = size.expandedTo(f.minimumSize());
+        QTRY_COMPARE(f.ListView1->width(), actual.width() - 16);
+        QCOMPARE(f.size(), actual);
+        // Top to bottom in the window's area, each with the rows of the layout.
+        const QList<QList<QWidget*>> rows{{f.ListView1},
+                                          {f.PushButton7, f.PushButton3},
+                                          {f.PushButton8, f.PushButton9},
+                                          {f.PushButton12, f.PushButton13},
+                                          {f.PushButton5, f.PushButton10},
+                                          {f.Frame1},
+                                          {f.Frame2},
+                                          {f.PushButton1},
+                                          {f.ListView2},
+                                          {f.PushButton2, f.PushButton4},
+                                          {f.PushButton17, f.PushButton11},
+                                          {f.PushButton6},
+                                          {f.ProgressBar1}};
+        int lastBottom = 0;
+        for (const auto& row : rows) {
+            int lastRight = 0;
+            for (QWidget* w : row) {
+                const QRect r = w->geometry();
+                QVERIFY2(QRect(QPoint(0, 0), actual).contains(r),
+                         qPrintable(QString::number(rows.indexOf(row))));
+                QVERIFY(r.top() >= lastBottom);
+                QVERIFY(r.left() >= lastRight);
+                lastRight = r.right() + 1;
+            }
+            lastBottom = row.front()->geometry().bottom() + 1;
+        }
+        for (PushButton* b : f.findChildren<PushButton*>())
+            QVERIFY2(b->height() >= b->fontMetrics().height() + 4, qPrintable(b->caption()));
+        QVERIFY(f.Frame1->contentsRect().contains(f.Text1->geometry()));
+        QVERIFY(f.Frame2->contentsRect().contains(f.Check4->geometry()));
+        // The lists show at least a header and two rows, and take what the window gains.
+        for (ListView* list : {f.ListView1, f.ListView2}) {
+            QVERIFY(list->height() >= 56);
+            QCOMPARE(list->width(), actual.width() - 16);
+        }
+        QVERIFY(f.Text1->width() >= 488 * (actual.width() - 16) / 520 - 1);
+        if (actual.height() > 711)
+            QVERIFY(f.ListView1->height() + f.ListView2->height() >=
+                    242 + actual.height() - 711 - 1);
+    }
+
+    // Shown on a screen too small for its default size, the window is made to fit the free area
+    // with a title bar and a border, down to its smallest size.
+    void fittedToTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("fitted");
+        QTest::newRow("large screen") << QSize(1920, 1050) << QSize(536, 711);
+        QTest::newRow("1366x768 with a panel") << QSize(1366, 740) << QSize(536, 704);
+        QTest::newRow("1024x600 with a panel") << QSize(1024, 572) << QSize(536, 536);
+        QTest::newRow("smaller than the smallest") << QSize(640, 400) << QSize(536, 511);
+    }
+    void fittedToTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QSize, fitted);
+        QCOMPARE(fittedToScreen(QSize(536, 711), QSize(4, 36), available, QSize(536, 511)), fitted);
+    }
+
     void captionsAndTips() {
         FormHarness h;
         Form1& f = h.load();
@@ -274,9 +390,11 @@ class TestFormLoad : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QRect available = f.screen()->availableGeometry();
         QVERIFY(available.height() > f.frameGeometry().height()); // Qt's offscreen screen
-        // Before the window is first shown its frame is not known; it is off by that much.
+        // Before the window is first shown its frame is not known; a usual title bar and border
+        // stand in for it, so it is off by at most that much.
         const int frame = f.frameGeometry().width() - f.width();
-        QVERIFY((f.frameGeometry().center() - available.center()).manhattanLength() <= frame + 2);
+        QVERIFY((f.frameGeometry().center() - available.center()).manhattanLength() <=
+                frame + (kUsualTitleBar + 4 * kUsualBorder) / 2 + 2);
     }
 
     void closingEndsTheProcessAtOnce() {

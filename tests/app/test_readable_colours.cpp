@@ -2,6 +2,7 @@
 // Every control's text stays readable whatever palette the desktop gives, skinned or not: the
 // loaded window, with rows in both lists and a run's text on the bar, is painted and the
 // contrast of each text against its background is measured in the painted pixels.
+#include "platform/ReadableSelection.h"
 #include "support/FormHarness.h"
 
 #include <QApplication>
@@ -131,41 +132,50 @@ std::map<QString, QRect> textPieces(Form1& f) {
 class TestReadableColours : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The shipped skin, none, and a skin with a planted grey on grey, which the measure must
+    // catch; a selected row stands in each list, the results list focused.
     void everyTextIsReadable_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::addColumn<bool>("skinned");
-        for (bool skinned : {true, false}) {
-            const char* skin = skinned ? "skinned" : "unskinned";
-            QTest::addRow("light, %s", skin) << lightPalette() << skinned;
-            QTest::addRow("dark, %s", skin) << darkPalette() << skinned;
-            QTest::addRow("high contrast, %s", skin) << highContrastPalette() << skinned;
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("readable");
+        for (const char* skin : {"shipped", "none"}) {
+            QTest::addRow("light, %s", skin) << lightPalette() << skin << true;
+            QTest::addRow("dark, %s", skin) << darkPalette() << skin << true;
+            QTest::addRow("high contrast, %s", skin) << highContrastPalette() << skin << true;
         }
+        QTest::addRow("light, planted colour") << lightPalette() << "planted" << false;
     }
     void everyTextIsReadable() {
         QFETCH(QPalette, palette);
-        QFETCH(bool, skinned);
+        QFETCH(QString, skin);
+        QFETCH(bool, readable);
         const QPalette before = QApplication::palette();
         QApplication::setPalette(palette);
         FormHarness h;
-        if (skinned) {
+        if (skin == QStringLiteral("shipped")) {
             QFile shipped(QStringLiteral(VANTOREL_SOURCE_DIR "/app/files/x/o.cjs"));
             QVERIFY(shipped.open(QIODevice::ReadOnly));
             h.putProgramFile(QStringLiteral("x/o.cjs"), shipped.readAll());
+        } else if (skin == QStringLiteral("planted")) {
+            h.putProgramFile(QStringLiteral("x/o.cjs"),
+                             "QPushButton { background: #9a9a9a; color: #808080; }");
         }
         Form1& f = h.load();
-        QCOMPARE(f.SkinFramework1.loaded(), skinned);
+        // The skin's light colours apply only under a light palette.
+        QCOMPARE(f.SkinFramework1.loaded(),
+                 skin != QStringLiteral("none") && palette == lightPalette());
         f.ListView1->items().appendBatch({QStringLiteral("/missing/one.txt"),
                                           QStringLiteral("/missing/two.txt"),
                                           QStringLiteral("/missing/three.txt")});
         f.ListView2->items().appendBatch(
             {QStringLiteral("/earlier/result.txt"), QStringLiteral("/earlier/other.txt")});
-        // The skin gives a selected row colours of its own; without it the row has the
-        // palette's highlight colours, whose contrast is the palette's own.
-        if (skinned)
-            f.ListView2->select(2);
+        f.ListView1->select(3);
+        f.ListView2->select(2);
         f.Text1->setPlainText(QStringLiteral("Needle"));
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        f.ListView2->setFocus();
 
         std::map<QString, double> seen;
         h.fakes.loop.onYield = [&](int yield) {
@@ -187,7 +197,39 @@ class TestReadableColours : public QObject {
         for (const auto& [name, ratio] : seen)
             if (ratio < 4.5)
                 unreadable << QStringLiteral("%1 (%2:1)").arg(name).arg(ratio, 0, 'f', 2);
-        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+        QVERIFY2(unreadable.isEmpty() == readable,
+                 qPrintable(unreadable.join(QStringLiteral(", "))));
+    }
+
+    // The user's highlight colours stay where they are readable (high contrast, dark), with the
+    // skin beside the program or not; a light palette's mid blue under white text is darkened
+    // just enough, its hue kept.
+    void theUsersHighlightIsKept_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("high contrast") << highContrastPalette() << true;
+        QTest::newRow("dark") << darkPalette() << true;
+        QTest::newRow("light") << lightPalette() << false;
+    }
+    void theUsersHighlightIsKept() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, kept);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        FormHarness h;
+        QFile shipped(QStringLiteral(VANTOREL_SOURCE_DIR "/app/files/x/o.cjs"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        h.putProgramFile(QStringLiteral("x/o.cjs"), shipped.readAll());
+        Form1& f = h.load();
+        QApplication::setPalette(before);
+        const QColor users = palette.color(QPalette::Active, QPalette::Highlight);
+        for (ListView* list : {f.ListView1, f.ListView2}) {
+            const QColor shown = list->palette().color(QPalette::Active, QPalette::Highlight);
+            QCOMPARE(shown == users, kept);
+            QVERIFY(contrastRatio(shown, list->palette().color(QPalette::HighlightedText)) >= 4.5);
+            if (!kept)
+                QVERIFY(std::abs(shown.hslHue() - users.hslHue()) <= 4);
+        }
     }
 };
 

@@ -16,11 +16,11 @@ mkdir -p "$folder"
 for name in $'bad\xff.txt' $'lat1\xe9.txt' 'plain.txt' $'utf8\xc3\xa9.txt'; do
     printf 'nothing to find\n' > "$folder/$name"
 done
-# The saved file: each path's own bytes, in the byte order of the names, CR LF after each.
+# The saved file: each path's own bytes, in the byte order of the names, LF after each.
 expected="$E2E_TMP/expected.txt"
 : > "$expected"
 while IFS= read -r -d '' path; do
-    printf '%s\r\n' "$path" >> "$expected"
+    printf '%s\n' "$path" >> "$expected"
 done < <(LC_ALL=C find "$folder" -type f -print0 | LC_ALL=C sort -z)
 
 locales=("C.UTF-8")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program started from a terminal or a file manager: --help, --version and an unknown option
 # answer without a window (and without a display); files and folders given, one of them a name
-# that is no UTF-8, join the input list as a drop would add them; the window carries its icon
+# that is no UTF-8, join the input list as a drop would add them; with no display to reach it
+# says so in one line; the window carries its icon
 # and the class its desktop entry names.
 # Usage: test_command_line.sh PATH-TO-VANTOREL
 source "$(dirname "$0")/desktop.sh"
@@ -16,7 +17,7 @@ flunk() { echo "FAIL: $1"; failed=$((failed + 1)); }
 # Runs the program with no display of any kind; records its status, output and errors.
 run_without_display() {
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE timeout 30 "$program" "$@" \
         >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
     echo "$status" >"$E2E_TMP/status"
 }
@@ -42,6 +43,20 @@ expect_answer "an unknown option is refused with the usage" 2 "" \
 grep -q '^Usage: ' "$E2E_TMP/err" && pass "the refusal shows the usage" ||
     flunk "the refusal shows the usage"
 
+# No display to reach: one line that says so instead of Qt's abort, status 1, no core dump.
+mkdir -p -m 700 "$E2E_TMP/no-compositor"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$E2E_TMP/no-compositor" \
+    timeout 30 "$program" >"$E2E_TMP/out" 2>"$E2E_TMP/err" || status=$?
+echo "$status" >"$E2E_TMP/status"
+expect_answer "Wayland asked for and no compositor: one line, status 1" 1 "" \
+    "^vantorel: cannot open the window: no Wayland compositor at .*/no-compositor/wayland-0\.$"
+[ "$(wc -l <"$E2E_TMP/err")" -eq 1 ] && pass "the refusal to start is one line" ||
+    flunk "the refusal to start is one line"
+run_without_display
+expect_answer "no display at all: one line, status 1" 1 "" \
+    "^vantorel: cannot open the window: no X display \(DISPLAY is not set\)\.$"
+
 # Files and a folder given: the files as given (a relative one made full), the folder's tree
 # level by level without the names the drop leaves out.
 start_display
@@ -58,7 +73,7 @@ start_program "$program" "$data/"$'caf\xe9.txt' "$data/folder" -- one.txt
 set_phrase "needle"
 search_and_wait
 save_results_to "$E2E_TMP/given.txt"
-printf '%s\r\n' "$data/"$'caf\xe9.txt' "$data/folder/a.txt" "$data/folder/sub/b.txt" \
+printf '%s\n' "$data/"$'caf\xe9.txt' "$data/folder/a.txt" "$data/folder/sub/b.txt" \
     "$data/one.txt" > "$E2E_TMP/expected.txt"
 if cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/given.txt"; then
     pass "files and a folder given join the list"

@@ -39,7 +39,7 @@ answer_file_dialog "^Add File" "$E2E_TMP/list.txt"
 set_phrase "Needle"
 search_and_wait
 save_results_to "$E2E_TMP/saved.txt"
-printf '%s\r\n' "$corpus/lacks one.txt" "$corpus/empty.txt" "$corpus/other case.txt" \
+printf '%s\n' "$corpus/lacks one.txt" "$corpus/empty.txt" "$corpus/other case.txt" \
     > "$E2E_TMP/expected-saved.txt"
 check "list file, search and save" "$E2E_TMP/expected-saved.txt" "$E2E_TMP/saved.txt"
 
@@ -62,7 +62,7 @@ samples_dir="$(dirname "$program")/Samples"
 : > "$E2E_TMP/expected-samples.txt"
 while IFS= read -r name; do
     f="$samples_dir/$name"
-    grep -qF "This text is not inside" "$f" || printf '%s\r\n' "$f" >> "$E2E_TMP/expected-samples.txt"
+    grep -qF "This text is not inside" "$f" || printf '%s\n' "$f" >> "$E2E_TMP/expected-samples.txt"
 done < <(LC_ALL=C ls -A "$samples_dir" | while IFS= read -r n; do
     [ -f "$samples_dir/$n" ] && printf '%s\n' "$n"; done)
 [ -s "$E2E_TMP/expected-samples.txt" ] || fail "the samples show no file lacking the phrase"

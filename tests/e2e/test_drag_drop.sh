@@ -46,7 +46,7 @@ drag_onto_input_list
 set_phrase "needle"
 search_and_wait
 save_results_to "$E2E_TMP/dropped.txt"
-printf '%s\r\n' "$data/one.txt" "$data/folder/a.txt" "$data/folder/sub/b.txt" > "$E2E_TMP/expected.txt"
+printf '%s\n' "$data/one.txt" "$data/folder/a.txt" "$data/folder/sub/b.txt" > "$E2E_TMP/expected.txt"
 check "files and a folder dropped from another program" "$E2E_TMP/expected.txt" "$E2E_TMP/dropped.txt"
 grep -q "drop action 1" "$E2E_TMP/source.log" && { echo "PASS: the drop is a copy"; passed=$((passed + 1)); } ||
     { echo "FAIL: the drop is a copy"; cat "$E2E_TMP/source.log"; failed=$((failed + 1)); }

@@ -36,7 +36,7 @@ done
 
 search_and_wait
 save_results_to "$E2E_TMP/saved.txt"
-printf '%s\r\n' "$corpus/one.txt" "$corpus/two.txt" "$corpus/three.txt" > "$E2E_TMP/expected.txt"
+printf '%s\n' "$corpus/one.txt" "$corpus/two.txt" "$corpus/three.txt" > "$E2E_TMP/expected.txt"
 if cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/saved.txt"; then
     echo "PASS: a click held back by a box, then Enter and Space, leave the list whole"
     passed=$((passed + 1))

@@ -35,7 +35,7 @@ box=$(wait_message_box "Application Error")
 press_in "$box" Return
 wait_window_gone "$box"
 save_results_to "$E2E_TMP/after-fifo.txt"
-if printf '%s\r\n' "$E2E_TMP/files/lacks.txt" | cmp -s - "$E2E_TMP/after-fifo.txt"; then
+if printf '%s\n' "$E2E_TMP/files/lacks.txt" | cmp -s - "$E2E_TMP/after-fifo.txt"; then
     pass "a FIFO as results file is refused and the next save works"
 else
     miss "a FIFO as results file is refused and the next save works"

@@ -17,18 +17,18 @@ class TestClipboardCopy : public QObject {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("text");
         QTest::newRow("two rows") << QStringList{QStringLiteral("A"), QStringLiteral("B")}
-                                  << QStringLiteral("A\r\nB\r\n");
+                                  << QStringLiteral("A\nB\n");
         QTest::newRow("trailing spaces go, inner ones stay")
             << QStringList{QStringLiteral("/a b/c  "), QStringLiteral("  ")}
-            << QStringLiteral("/a b/c\r\n\r\n");
+            << QStringLiteral("/a b/c\n\n");
         // Shown as symbols in the lists, a name's control characters are copied as they are.
         QTest::newRow("control characters stay")
             << QStringList{QStringLiteral("/x/a\nb.txt"), QStringLiteral("/x/c\rd\te.txt")}
-            << QStringLiteral("/x/a\nb.txt\r\n/x/c\rd\te.txt\r\n");
+            << QStringLiteral("/x/a\nb.txt\n/x/c\rd\te.txt\n");
         const QString huge = "/home/user/" + QString(25'000'000, QLatin1Char('n'));
         QTest::newRow("an absurdly long row among short ones")
             << QStringList{QStringLiteral("/a"), huge + "  ", QStringLiteral("/b ")}
-            << "/a\r\n" + huge + "\r\n/b\r\n";
+            << "/a\n" + huge + "\n/b\n";
     }
     void copiedText() {
         QFETCH(QStringList, rows);
@@ -73,7 +73,7 @@ class TestClipboardCopy : public QObject {
         list.items().setSubItemText(2, 2, QStringLiteral("zip"));
         FakeEventLoop loop;
         QCOMPARE(ListClipboardText(list.items(), loop),
-                 QStringLiteral("ab  \t12\ttext\r\nabcd\t3 \tzip\r\nx   \t  \t\r\n"));
+                 QStringLiteral("ab  \t12\ttext\nabcd\t3 \tzip\nx   \t  \t\n"));
         // One yield per cell in the width pass, and per row and per cell in the text pass.
         QCOMPARE(loop.yields, 9 + 3 + 9);
     }
@@ -90,7 +90,7 @@ class TestClipboardCopy : public QObject {
         list.items().setSubItemText(3, 1, QStringLiteral("c"));
         FakeEventLoop loop;
         QCOMPARE(ListClipboardText(list.items(), loop),
-                 QStringLiteral("a   \tb\r\nabc \t\r\nab  \tc\r\n"));
+                 QStringLiteral("a   \tb\nabc \t\nab  \tc\n"));
     }
 
     void busyClipboardIsRetried_data() {
@@ -112,7 +112,7 @@ class TestClipboardCopy : public QObject {
         f.PushButton4->click();
 
         QCOMPARE(h.fakes.clipboard.text,
-                 copied ? QStringLiteral("/a\r\n") : QStringLiteral("earlier"));
+                 copied ? QStringLiteral("/a\n") : QStringLiteral("earlier"));
         QCOMPARE(h.fakes.boxes.texts(), QStringList{kCopiedMessage});
     }
 

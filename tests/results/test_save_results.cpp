@@ -79,7 +79,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 class TestSaveResults : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // Each row in the code page, CR LF after every line, no byte-order mark; a name typed without
+    // Each row in the code page, LF after every line, no byte-order mark; a name typed without
     // an extension is used as typed.
     void savedBytes_data() {
         QTest::addColumn<QByteArray>("codePage");
@@ -88,16 +88,16 @@ class TestSaveResults : public QObject {
         QTest::newRow("two rows") << QByteArray("UTF-8")
                                   << QStringList{QStringLiteral("/home/u/a.txt"),
                                                  QStringLiteral("/home/u/b c.txt")}
-                                  << QByteArray("/home/u/a.txt\r\n/home/u/b c.txt\r\n");
+                                  << QByteArray("/home/u/a.txt\n/home/u/b c.txt\n");
         QTest::newRow("none") << QByteArray("UTF-8") << QStringList() << QByteArray();
         QTest::newRow("single-byte code page")
             << QByteArray("windows-1252") << QStringList{QStringLiteral("/d/\u00dcber \u20ac.txt")}
             << QByteArray("/d/\xdc"
-                          "ber \x80.txt\r\n");
+                          "ber \x80.txt\n");
         QTest::newRow("UTF-8") << QByteArray("UTF-8")
                                << QStringList{QStringLiteral("/d/\u00dcber \u20ac.txt")}
                                << QByteArray("/d/\xc3\x9c"
-                                             "ber \xe2\x82\xac.txt\r\n");
+                                             "ber \xe2\x82\xac.txt\n");
     }
     void savedBytes() {
         QFETCH(QByteArray, codePage);
@@ -174,7 +174,7 @@ class TestSaveResults : public QObject {
         QCOMPARE(question.icon, MsgIcon::None);
         QCOMPARE(question.caption, QStringLiteral("Vantorel"));
         QCOMPARE(contentOf(path),
-                 yes ? QByteArray("/new\r\n")
+                 yes ? QByteArray("/new\n")
                      : QByteArray("an old file that is longer than the new one\r\n"));
         QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }
@@ -333,7 +333,7 @@ class TestSaveResults : public QObject {
         f.ListView2->items().removeBatch({2, 3});
         f.PushButton2->click();
         QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")).size(), 1);
-        QCOMPARE(contentOf(path), QByteArray("/first\r\n/last\r\n"));
+        QCOMPARE(contentOf(path), QByteArray("/first\n/last\n"));
     }
 
     // A row with a line break that comes in while the save yields ends the save with the old
@@ -407,7 +407,7 @@ class TestSaveResults : public QObject {
         ::chmod(QFile::encodeName(sub).constData(), 0755);
 
         QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")), QStringList());
-        QCOMPARE(contentOf(real), QByteArray("/new\r\n"));
+        QCOMPARE(contentOf(real), QByteArray("/new\n"));
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(real).constData(), &st), 0);
         if (kind == QStringLiteral("mode"))
@@ -441,7 +441,7 @@ class TestSaveResults : public QObject {
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports[0].contains(
             QStringLiteral("in Vantorel2021/08/31.Form1.PushButton2_Click at line 136")));
-        QCOMPARE(contentOf(path), QByteArray("/a\r\n"));
+        QCOMPARE(contentOf(path), QByteArray("/a\n"));
         QCOMPARE(h.fakes.loop.yields, 2);
         QCOMPARE(f.MousePointerValue(), PointerShape::Default);
     }

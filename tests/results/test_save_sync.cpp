@@ -84,13 +84,13 @@ class TestSaveSync : public QObject {
         target.save(h);
 
         QCOMPARE(h.fakes.boxes.texts().filter(QStringLiteral("at line")), QStringList());
-        QCOMPARE(contentOf(target.path), QByteArray("/a\r\n/b\r\n"));
+        QCOMPARE(contentOf(target.path), QByteArray("/a\n/b\n"));
         bool synced = false;
         for (const SyncCall& call : syncDouble.calls) {
             if (inPlace)
-                synced |= call.inode == call.targetInode && call.targetContent == "/a\r\n/b\r\n";
+                synced |= call.inode == call.targetInode && call.targetContent == "/a\n/b\n";
             else
-                synced |= call.content == "/a\r\n/b\r\n" && call.inode != call.targetInode &&
+                synced |= call.content == "/a\n/b\n" && call.inode != call.targetInode &&
                           call.targetContent == "the old list\r\n";
         }
         QVERIFY(synced);

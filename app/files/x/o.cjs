@@ -1,6 +1,7 @@
 /* Vantorel skin: a Qt style sheet applied to the main window at start-up. Every rule that gives
    a control a colour of its own gives its text one too, and what it leaves alone comes from the
-   desktop's palette, so that a dark or high-contrast palette never meets a colour of ours. */
+   desktop's palette, so that a dark or high-contrast palette never meets a colour of ours. The program applies it
+   only under a light palette, and a selected row keeps the desktop's highlight colours. */
 QPushButton {
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #e4e8ef);
     border: 1px solid #8a96a8;
@@ -26,8 +27,6 @@ QGroupBox::title {
 }
 QTreeView {
     border: 1px solid #8a96a8;
-    selection-background-color: #3d6fb6;
-    selection-color: #ffffff;
 }
 QProgressBar {
     border: 1px solid #8a96a8;

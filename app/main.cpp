@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/Translations.h"
 #include "platform/DropData.h"
 #include "platform/MemoryReuse.h"
 #include "platform/QtServices.h"
@@ -29,12 +30,14 @@ int main(int argc, char* argv[]) {
         // The window's application needs a display; the command line is read without one, so
         // that help, version and a refused option work on any terminal.
         QCoreApplication reader(argc, argv);
+        const Translations translations;
         command = readCommandLine(commandLineArguments(argc, argv));
     }
     if (command.action != CommandLine::Action::Run)
         return answerWithoutWindow(command);
 
     QApplication app(argc, argv);
+    const Translations translations;
     // The window's class on X11 (the desktop entry's StartupWMClass) whatever name started the
     // program, and the desktop entry whose icon a Wayland compositor shows for the window.
     QCoreApplication::setApplicationName(QStringLiteral("vantorel"));

@@ -152,9 +152,7 @@ void Form1::buildLayout() {
     PushButton6 = button(tr("Clear Results"), 120, 9630, 7800);
     // The layout was drawn for bold captions of 11.25 points; a wider font or a longer
     // translation takes a smaller size rather than a cut caption.
-    QFont captions = windowFont();
-    captions.setBold(true);
-    fitCaptionsFont(findChildren<PushButton*>(Qt::FindDirectChildrenOnly), captions, 11.25, 7);
+    fitCaptionsFont(findChildren<PushButton*>(Qt::FindDirectChildrenOnly), windowFont(), 11.25, 7);
 
     ProgressBar1 = new ProgressBar(this);
     ProgressBar1->setAccessibleName(tr("Search progress"));

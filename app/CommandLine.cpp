@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <climits>
 #include <unistd.h>
 #include <vector>
@@ -29,8 +30,10 @@ constexpr QtOption QtWindowOptions[] = {
     {"widgetcount", false},
 };
 
-const QString Description =
-    QStringLiteral("Lists the files of a list that do not contain a phrase.\n"
+//: The command line's help. Keep FILE and FOLDER, which the usage line names; keep the lines
+//: under 80 characters.
+const char* const Description = QT_TRANSLATE_NOOP(
+    "CommandLine", "Lists the files of a list that do not contain a phrase.\n"
                    "Each FILE or FOLDER given joins the input list as if dropped on it: a file\n"
                    "as it is, a folder with the files of its whole tree.\n"
                    "vantorel --lacking PHRASE [PATH...] searches without a window: see\n"
@@ -66,11 +69,13 @@ CommandLine readCommandLine(const QList<QByteArray>& arguments) {
     QCommandLineParser parser;
     // A single dash starts a long option, as Qt's own options ("-platform xcb") are written.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and ends."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", Description));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : QtWindowOptions) {
@@ -81,8 +86,11 @@ CommandLine readCommandLine(const QList<QByteArray>& arguments) {
     }
     parser.addPositionalArgument(
         QStringLiteral("FILE|FOLDER"),
-        QStringLiteral("Files and folders to add to the input list; after \"--\" every argument "
-                       "is one, also one that begins with a dash."),
+        //: Keep "--" as it is typed.
+        QCoreApplication::translate(
+            "CommandLine",
+            "Files and folders to add to the input list; after \"--\" every argument "
+            "is one, also one that begins with a dash."),
         QStringLiteral("[FILE|FOLDER...]"));
 
     CommandLine command;

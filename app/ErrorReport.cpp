@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 const QString ErrorReport::SupportAddress = QStringLiteral("support@quillmark.example");
 
 QString ErrorReport::text(const QString& description, const QString& location, int line) {
-    return description + QStringLiteral("\r\n") + location + QStringLiteral("at line ") +
-           QString::number(line) + QStringLiteral("\r\r") +
-           QStringLiteral("Please email screenshot of this message to ") + SupportAddress;
+    //: The report of a failure. %1 is the error's description, %2 the place in the program that
+    //: failed (it ends in a space), %3 the line number, %4 the support address. Keep the line
+    //: breaks (\r\n after %1, \r\r before the request) as they are.
+    return QCoreApplication::translate("ErrorReport",
+                                       "%1\r\n%2at line %3\r\rPlease email screenshot "
+                                       "of this message to %4")
+        .arg(description, location, QString::number(line), SupportAddress);
 }
 
 void ErrorReport::show(const QString& description, const QString& location, int line) {
@@ -16,7 +21,7 @@ void ErrorReport::show(const QString& description, const QString& location, int 
     if (modality_)
         letThrough.emplace(*modality_, through_);
     boxes_.messageBox(text(description, location, line), MsgButtons::Ok, MsgIcon::Warning,
-                      QStringLiteral("Application Error"));
+                      QCoreApplication::translate("ErrorReport", "Application Error"));
 }
 
 QString formLocation(const char* handler) {

@@ -12,6 +12,7 @@
 #include "platform/PlatformError.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -25,10 +26,14 @@ namespace {
 
 constexpr int kListColumnWidth = 7000;
 
-const char* const kInputListTip = "Drag and drop files here. Double-click item to remove it. Move "
-                                  "| line to right and out of window to reveal full names.";
-const char* const kResultsListTip =
-    "Double-click item to remove it. Move | line to right and out of window to reveal full names.";
+//: Tool tip of the input list. "| line" is the column header's right edge, dragged to widen it.
+const char* const kInputListTip =
+    QT_TRANSLATE_NOOP("Form1", "Drag and drop files here. Double-click item to remove it. Move "
+                               "| line to right and out of window to reveal full names.");
+//: Tool tip of the results list. "| line" is the column header's right edge, dragged to widen it.
+const char* const kResultsListTip = QT_TRANSLATE_NOOP(
+    "Form1",
+    "Double-click item to remove it. Move | line to right and out of window to reveal full names.");
 
 // A cursor file keeps its hot spot in its first directory entry; other pictures point from
 // their centre.
@@ -41,16 +46,10 @@ QPoint cursorHotSpot(const QByteArray& bytes) {
     return {le16(10), le16(12)};
 }
 
+// The desktop's own font family, at the sizes the layout was drawn for.
 QFont windowFont() {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = QApplication::font();
     f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
-
-QFont buttonFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(11.25);
     f.setBold(true);
     return f;
 }
@@ -122,60 +121,65 @@ void Form1::buildLayout() {
     setBackground(this, Qt::white, Qt::black);
     setMouseTracking(true);
 
-    auto button = [this](const char* caption, int left, int top, int width) {
-        auto* b = new PushButton(QString::fromLatin1(caption), this);
-        b->setFont(buttonFont());
+    auto button = [this](const QString& caption, int left, int top, int width) {
+        auto* b = new PushButton(caption, this);
         place(b, left, top, width, 405);
         return b;
     };
     // A screen reader names each list by what it holds and reads its tip as its description.
-    auto list = [this](const char* name, const char* tip, int top) {
+    auto list = [this](const QString& name, const char* tip, int top) {
         auto* l = new ListView(this);
-        l->setToolTip(QString::fromLatin1(tip));
-        l->setAccessibleName(QString::fromLatin1(name));
+        l->setToolTip(tr(tip));
+        l->setAccessibleName(name);
         l->setAccessibleDescription(l->toolTip());
         place(l, 120, top, 7800, 1815);
         return l;
     };
 
-    ListView1 = list("Files to search", kInputListTip, 120);
+    ListView1 = list(tr("Files to search"), kInputListTip, 120);
     ListView1->setAcceptsDrops(true);
-    PushButton7 = button("Add Files To Search", 120, 2020, 3840);
-    PushButton3 = button("Add All Files In Folder", 4080, 2020, 3840);
-    PushButton8 = button("Load List Of Files From Text File", 120, 2530, 3840);
-    PushButton9 = button("Clear List", 4080, 2530, 3840);
-    PushButton12 = button("Help", 120, 3040, 3840);
-    PushButton13 = button("Load Sample/Example Files", 4080, 3040, 3840);
-    PushButton5 = button("Remove Filenames Containing X", 120, 3550, 3840);
-    PushButton10 = button("Remove Filenames Not Cont. X", 4080, 3550, 3840);
+    PushButton7 = button(tr("Add Files To Search"), 120, 2020, 3840);
+    PushButton3 = button(tr("Add All Files In Folder"), 4080, 2020, 3840);
+    PushButton8 = button(tr("Load List Of Files From Text File"), 120, 2530, 3840);
+    PushButton9 = button(tr("Clear List"), 4080, 2530, 3840);
+    PushButton12 = button(tr("Help"), 120, 3040, 3840);
+    PushButton13 = button(tr("Load Sample/Example Files"), 4080, 3040, 3840);
+    PushButton5 = button(tr("Remove Filenames Containing X"), 120, 3550, 3840);
+    PushButton10 = button(tr("Remove Filenames Not Cont. X"), 4080, 3550, 3840);
 
     Frame1 = new QGroupBox(QStringLiteral("Vantorel"), this);
     place(Frame1, 120, 4035, 7800, 1245);
     Text1 = new TextBox(Frame1);
     // Unnamed, a screen reader would name the box after its frame's caption, the program's name.
-    Text1->setAccessibleName(QStringLiteral("Phrase"));
+    Text1->setAccessibleName(tr("Phrase"));
     place(Text1, 240, 300, 7320, 780);
     Text1->setTabChangesFocus(true);
 
-    Frame2 = new QGroupBox(QStringLiteral("Match Option"), this);
+    Frame2 = new QGroupBox(tr("Match Option"), this);
     place(Frame2, 120, 5370, 7800, 700);
-    Check4 = new QCheckBox(QStringLiteral("Match Case"), Frame2);
+    Check4 = new QCheckBox(tr("Match Case"), Frame2);
     place(Check4, 240, 300, 1335, 255);
+    // A longer caption in another language widens the box, within its frame.
+    const int checkWidth = std::max(Check4->width(), Check4->sizeHint().width());
+    Check4->resize(std::min(checkWidth, Frame2->width() - 2 * Check4->x()), Check4->height());
     Check4->setChecked(true);
 
-    PushButton1 = button("Start Searching", 120, 6190, 7800);
-    ListView2 = list("Files without the phrase", kResultsListTip, 6705);
+    PushButton1 = button(tr("Start Searching"), 120, 6190, 7800);
+    ListView2 = list(tr("Files without the phrase"), kResultsListTip, 6705);
     ListView2->setDragsOut(true);
-    PushButton2 = button("Save Results As Text File", 120, 8610, 3840);
-    PushButton4 = button("Copy Results To Clipboard", 4080, 8610, 3840);
-    PushButton17 = button("Remove Results Containing X", 120, 9120, 3840);
-    PushButton11 = button("Remove Results Not Cont. X", 4080, 9120, 3840);
-    PushButton6 = button("Clear Results", 120, 9630, 7800);
+    PushButton2 = button(tr("Save Results As Text File"), 120, 8610, 3840);
+    PushButton4 = button(tr("Copy Results To Clipboard"), 4080, 8610, 3840);
+    PushButton17 = button(tr("Remove Results Containing X"), 120, 9120, 3840);
+    PushButton11 = button(tr("Remove Results Not Cont. X"), 4080, 9120, 3840);
+    PushButton6 = button(tr("Clear Results"), 120, 9630, 7800);
+    // The layout was drawn for bold captions of 11.25 points; a wider font or a longer
+    // translation takes a smaller size rather than a cut caption.
+    fitCaptionsFont(findChildren<PushButton*>(Qt::FindDirectChildrenOnly), windowFont(), 11.25, 7);
 
     ProgressBar1 = new ProgressBar(this);
-    ProgressBar1->setAccessibleName(QStringLiteral("Search progress"));
+    ProgressBar1->setAccessibleName(tr("Search progress"));
     place(ProgressBar1, 120, 10140, 7800, 405);
-    ProgressBar1->setBarText(QStringLiteral("Progress Bar"));
+    ProgressBar1->setBarText(tr("Progress Bar"));
 
     // Tab order by tab index.
     const QList<QWidget*> order{ListView1,   ListView2,    PushButton9,  PushButton1,  PushButton2,
@@ -329,17 +333,18 @@ void Form1::Form_Load() {
             TakeSampleSnapshot(services_);
     });
     g(128, [&] { Text1->clear(); });
-    g(130, [&] { ListView1->items().addColumnHeader(QStringLiteral("File(s)")); });
+    g(130, [&] { ListView1->items().addColumnHeader(tr("File(s)")); });
     g(132, [&] { ListView1->setColumnWidthTwips(1, kListColumnWidth); });
-    g(134, [&] { ListView2->items().addColumnHeader(QStringLiteral("Results")); });
+    g(134, [&] { ListView2->items().addColumnHeader(tr("Results")); });
     g(136, [&] { ListView2->setColumnWidthTwips(1, kListColumnWidth); });
 }
 
 void Form1::PushButton12_Click() {
     Guard g(report_, formLocation("PushButton12_Click"));
     g(100, [&] {
-        services_.boxes.messageBox(QStringLiteral("Questions? Please contact Team Quillmark at ") +
-                                       QString::fromLatin1(MakerContactPage),
+        //: %1 is the maker's contact page, an address on the web.
+        services_.boxes.messageBox(tr("Questions? Please contact Team Quillmark at %1")
+                                       .arg(QString::fromLatin1(MakerContactPage)),
                                    MsgButtons::Ok, MsgIcon::None, applicationTitle_);
     });
 }

@@ -22,8 +22,11 @@ void runFilter(Form1& form, const char* handler, ListItems& list, const QString&
     g(108, [&] { form.pointer().set(PointerShape::Arrow); });
 }
 
-const QString kContainingPrompt = QStringLiteral("Remove entries containing: ");
-const QString kNotContainingPrompt = QStringLiteral("Remove entries not containing: ");
+//: The prompt of the box that asks for the text; it ends in a space.
+const char* const kContainingPrompt = QT_TRANSLATE_NOOP("Form1", "Remove entries containing: ");
+//: The prompt of the box that asks for the text; it ends in a space.
+const char* const kNotContainingPrompt =
+    QT_TRANSLATE_NOOP("Form1", "Remove entries not containing: ");
 
 } // namespace
 

@@ -30,9 +30,11 @@ std::optional<QCursor> dragPointer(const QString& programFolder, qreal ratio) {
     return pointerAtRatio(picture.image, QPoint(-1, -1), ratio);
 }
 
-const QString ExtensionPrompt =
-    QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all txt files, doc "
-                   "for all doc files, etc.)");
+//: The prompt for the folder scan's extension. Keep "*", "txt" and "doc", which are typed as they
+//: are.
+const char* const ExtensionPrompt =
+    QT_TRANSLATE_NOOP("Form1", "Enter file extension to load:\r\r(* for all files, txt for all "
+                               "txt files, doc for all doc files, etc.)");
 
 } // namespace
 
@@ -42,7 +44,7 @@ void Form1::PushButton3_Click() {
     QString extension;
     g(100, [&] {
         const QString last = settings.ReadSetting(QStringLiteral("Extension"), QStringLiteral("*"));
-        extension = services_.boxes.inputBox(ExtensionPrompt, applicationTitle_, last);
+        extension = services_.boxes.inputBox(tr(ExtensionPrompt), applicationTitle_, last);
         if (!extension.isEmpty())
             settings.WriteSetting(QStringLiteral("Extension"), extension);
     });
@@ -51,8 +53,7 @@ void Form1::PushButton3_Click() {
     QString chosen;
     g(104, [&] {
         const QString lastFolder = settings.ReadSetting(QStringLiteral("LastFolder"), QString());
-        chosen =
-            BrowseForFolder(services_.dialogs, QStringLiteral("Please select folder:"), lastFolder);
+        chosen = BrowseForFolder(services_.dialogs, tr("Please select folder:"), lastFolder);
     });
     if (chosen.isEmpty())
         return;
@@ -70,7 +71,7 @@ void Form1::PushButton7_Click() {
     g(102, [&] { fitted = ShowOpenWithinBuffer(CommonDialog1); });
     if (!fitted) {
         g(104, [&] {
-            services_.boxes.messageBox(TooManyFilesMessage, MsgButtons::Ok, MsgIcon::None,
+            services_.boxes.messageBox(TooManyFilesMessage(), MsgButtons::Ok, MsgIcon::None,
                                        applicationTitle_);
         });
         return;
@@ -81,7 +82,7 @@ void Form1::PushButton7_Click() {
 void Form1::PushButton8_Click() {
     Guard g(report_, formLocation("PushButton8_Click"));
     g(100, [&] {
-        services_.boxes.messageBox(ListFileExampleMessage, MsgButtons::Ok, MsgIcon::None,
+        services_.boxes.messageBox(ListFileExampleMessage(), MsgButtons::Ok, MsgIcon::None,
                                    applicationTitle_);
     });
     g(102, [&] { SetUpListFileDialog(CommonDialog1); });

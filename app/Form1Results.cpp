@@ -11,7 +11,10 @@
 
 namespace {
 
-const QString kSaveDialogFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
+//: The save dialog's file types: a name, "|", its patterns, "|", and so on. Translate the names
+//: only; keep every "|" and pattern.
+const char* const kSaveDialogFilter =
+    QT_TRANSLATE_NOOP("Form1", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|");
 
 } // namespace
 
@@ -19,8 +22,9 @@ void Form1::PushButton2_Click() {
     Guard g(report_, formLocation("PushButton2_Click"));
     g(106, [&] { CommonDialog1.fileName.clear(); });
     g(108, [&] { CommonDialog1.flags = CommonDialog::ProgramFlags; });
-    g(110, [&] { CommonDialog1.dialogTitle = QStringLiteral("Save"); });
-    g(112, [&] { CommonDialog1.filter = kSaveDialogFilter; });
+    //: The title of the dialog that saves the results.
+    g(110, [&] { CommonDialog1.dialogTitle = tr("Save"); });
+    g(112, [&] { CommonDialog1.filter = tr(kSaveDialogFilter); });
     g(114, [&] { CommonDialog1.ShowSave(); });
     QString path;
     g(116, [&] { path = CommonDialog1.fileName; });
@@ -33,9 +37,10 @@ void Form1::PushButton2_Click() {
     if (exists) {
         g(122, [&] {
             answer =
-                services_.boxes.messageBox(QStringLiteral("Are you sure you wish to overwrite ") +
-                                               withControlPictures(path) + QStringLiteral(" ?"),
-                                           MsgButtons::YesNo, MsgIcon::None, applicationTitle_);
+                //: %1 is the full path of the file that exists.
+                services_.boxes.messageBox(
+                    tr("Are you sure you wish to overwrite %1 ?").arg(withControlPictures(path)),
+                    MsgButtons::YesNo, MsgIcon::None, applicationTitle_);
         });
     } else {
         answer = MsgAnswer::Yes; // 124
@@ -69,8 +74,8 @@ void Form1::PushButton4_Click() {
     g(106, [&] { CopyListToClipboard(ListView2->items(), services_.clipboard, services_.loop); });
     g(108, [&] {
         services_.boxes.messageBox(
-            QStringLiteral("Results have been copied to the clipboard.\r\rClick a text area where "
-                           "you normally type and press Ctrl+V to paste the clipboard."),
+            tr("Results have been copied to the clipboard.\r\rClick a text area where "
+               "you normally type and press Ctrl+V to paste the clipboard."),
             MsgButtons::Ok, MsgIcon::None, applicationTitle_);
     });
 }

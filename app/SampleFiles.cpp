@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ListItems.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -100,8 +101,10 @@ void LoadSampleFiles(Services& services, ListItems& list, const QString& caption
             list.append(path);
 
     const MsgAnswer answer = services.boxes.messageBox(
-        QStringLiteral("Would you like this software to open the folder where these sample files "
-                       "are stored (so that you can view them before working with them)?"),
+        QCoreApplication::translate("SampleFiles",
+                                    "Would you like this software to open the folder where these "
+                                    "sample files are stored (so that you can view them before "
+                                    "working with them)?"),
         MsgButtons::YesNo, MsgIcon::None, caption);
     if (answer == MsgAnswer::Yes)
         services.shell.open(

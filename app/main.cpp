@@ -3,6 +3,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Form1.h"
 #include "app/LackingHandOver.h"
+#include "app/Translations.h"
 #include "platform/DropData.h"
 #include "platform/MemoryReuse.h"
 #include "platform/QtServices.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
         // The window's application needs a display; the command line is read without one, so
         // that help, version and a refused option work on any terminal.
         QCoreApplication reader(argc, argv);
+        const Translations translations;
         command = readCommandLine(commandLineArguments(argc, argv));
         // Qt aborts with a generic text when no platform plugin starts; the program tells first
         // what it could not reach and which package gives a missing plugin.
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    const Translations translations;
     // The window's class on X11 (the desktop entry's StartupWMClass) whatever name started the
     // program, and the desktop entry whose icon a Wayland compositor shows for the window.
     QCoreApplication::setApplicationName(QStringLiteral("vantorel"));

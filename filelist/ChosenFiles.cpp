@@ -4,9 +4,13 @@
 #include "platform/CommonDialog.h"
 #include "platform/PlatformError.h"
 
-const QString TooManyFilesMessage =
-    QStringLiteral("You've selected too many files to add.\r\rPlease try adding via the \"Add "
-                   "All\" button.");
+#include <QCoreApplication>
+
+QString TooManyFilesMessage() {
+    //: "Add All" names the button "Add All Files In Folder"; use the start of its translation.
+    return QCoreApplication::translate("FileList", "You've selected too many files to add.\r\r"
+                                                   "Please try adding via the \"Add All\" button.");
+}
 
 QStringList ChosenFiles(const QString& dialogResult, QChar separator) {
     if (dialogResult.isEmpty())
@@ -35,6 +39,8 @@ bool ShowOpenWithinBuffer(CommonDialog& dialog) {
 void SetUpAddFilesDialog(CommonDialog& dialog) {
     dialog.fileName.clear();
     dialog.flags = CommonDialog::ProgramFlags;
-    dialog.dialogTitle = QStringLiteral("Add File(s) - Use Ctrl & Shift to select multiple files");
-    dialog.filter = QStringLiteral("Text Files (*.txt)|*.txt");
+    dialog.dialogTitle = QCoreApplication::translate(
+        "FileList", "Add File(s) - Use Ctrl & Shift to select multiple files");
+    //: The dialog's file type: its name, "|", its pattern. Translate the name only.
+    dialog.filter = QCoreApplication::translate("FileList", "Text Files (*.txt)|*.txt");
 }

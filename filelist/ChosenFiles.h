@@ -19,4 +19,4 @@ bool ShowOpenWithinBuffer(CommonDialog& dialog);
 
 // "Add Files To Search": the dialog's settings and the answer to a too large selection.
 void SetUpAddFilesDialog(CommonDialog& dialog);
-extern const QString TooManyFilesMessage;
+QString TooManyFilesMessage();

@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ReadableFile.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -102,7 +103,8 @@ bool HasBadCharacters(const QString& path) {
 void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage,
                   MessageBoxes& boxes, const QString& title) {
     if (!PathExists(path)) {
-        boxes.messageBox(QStringLiteral("File not found"), MsgButtons::Ok, MsgIcon::None, title);
+        boxes.messageBox(QCoreApplication::translate("FileList", "File not found"), MsgButtons::Ok,
+                         MsgIcon::None, title);
         return;
     }
     ReadableFile file(path);
@@ -115,18 +117,26 @@ void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage
     lines.finish();
 }
 
-const QString ListFileExampleMessage =
-    QStringLiteral("File should look like:\rC:\\test\\1.txt\rC:\\test\\2.txt\retc.");
+QString ListFileExampleMessage() {
+    //: The example of a list file shown before the dialog: one full path on each line. The
+    //: paths may take a folder name of the language ("/home/user/…") but stay paths.
+    return QCoreApplication::translate(
+        "FileList", "File should look like:\r/home/user/1.txt\r/home/user/2.txt\retc.");
+}
 
 void SetUpListFileDialog(CommonDialog& dialog) {
     dialog.fileName.clear();
     dialog.flags = CommonDialog::ProgramFlags;
-    dialog.dialogTitle = QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
-    dialog.filter = QStringLiteral("All Files (*.*)|*.*|");
+    dialog.dialogTitle =
+        QCoreApplication::translate("FileList", "Add File(s) - Hold Ctrl to select multiple files");
+    //: The dialog's file type: its name, "|", its pattern, "|". Translate the name only.
+    dialog.filter = QCoreApplication::translate("FileList", "All Files (*.*)|*.*|");
 }
 
 QString BadNameMessage(const QString& path) {
     // The box's own lines are broken by carriage returns; the name's are shown as symbols.
-    return withControlPictures(path) +
-           QStringLiteral("\r\rwas not added because it has bad characters in the filename.");
+    //: %1 is the path that was not added; it stands alone on the box's first line.
+    return QCoreApplication::translate(
+               "FileList", "%1\r\rwas not added because it has bad characters in the filename.")
+        .arg(withControlPictures(path));
 }

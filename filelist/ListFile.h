@@ -56,6 +56,6 @@ void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage
 
 // "Load List Of Files From Text File": the example shown first, the dialog's settings, and the
 // box for a chosen path whose name the file system cannot take.
-extern const QString ListFileExampleMessage;
+QString ListFileExampleMessage();
 void SetUpListFileDialog(CommonDialog& dialog);
 QString BadNameMessage(const QString& path);

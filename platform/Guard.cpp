@@ -3,6 +3,7 @@
 
 #include "platform/PlatformError.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <new>
 
@@ -12,7 +13,8 @@ void Guard::reportCurrentFailure(int line) const {
     } catch (const PlatformError& e) {
         report_->show(e.description(), location_, line);
     } catch (const std::bad_alloc&) {
-        report_->show(QStringLiteral("Out of memory"), location_, line);
+        report_->show(QCoreApplication::translate("PlatformError", "Out of memory"), location_,
+                      line);
     } catch (const std::exception& e) {
         report_->show(QString::fromUtf8(e.what()), location_, line);
     }

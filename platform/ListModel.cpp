@@ -4,6 +4,7 @@
 #include "platform/DisplayText.h"
 #include "platform/PlatformError.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
@@ -43,7 +44,7 @@ void ListModel::flush() {
 int ListModel::checkedRow(int position) const {
     if (position < 1 || position > count())
         throw PlatformError(PlatformError::InvalidProcedureCall,
-                            QStringLiteral("Index out of bounds"));
+                            QCoreApplication::translate("PlatformError", "Index out of bounds"));
     return position - 1;
 }
 

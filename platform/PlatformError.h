@@ -27,6 +27,9 @@ class PlatformError : public std::exception {
     // a device, a socket), given its st_mode; the description names what was met.
     static PlatformError notAFile(unsigned int mode);
     static QString describe(int number);
+    // Whether the user's locale asks for English (or is C or POSIX): the errors from the system
+    // then keep the program's own descriptions, else they take the system's translated ones.
+    static bool systemSpeaksEnglish();
 
     int number() const { return number_; }
     const QString& description() const { return description_; }

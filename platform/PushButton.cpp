@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PushButton.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -48,4 +52,28 @@ void PushButton::keyReleaseEvent(QKeyEvent* e) {
     QKeyEvent space = asSpace(*e);
     QPushButton::keyReleaseEvent(&space);
     e->setAccepted(space.isAccepted());
+}
+
+bool PushButton::captionFits(const QFont& font) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.fontMetrics = QFontMetrics(font);
+    const QSize textSize = option.fontMetrics.size(Qt::TextShowMnemonic, text());
+    const QSize needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, this);
+    return needed.width() <= width();
+}
+
+void fitCaptionsFont(const QList<PushButton*>& buttons, QFont font, qreal largest, qreal smallest) {
+    auto allFit = [&buttons](const QFont& f) {
+        return std::all_of(buttons.begin(), buttons.end(),
+                           [&f](const PushButton* b) { return b->captionFits(f); });
+    };
+    qreal size = largest;
+    font.setPointSizeF(size);
+    while (size - 0.25 >= smallest && !allFit(font)) {
+        size -= 0.25;
+        font.setPointSizeF(size);
+    }
+    for (PushButton* b : buttons)
+        b->setFont(font);
 }

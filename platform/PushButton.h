@@ -11,6 +11,8 @@ class PushButton : public QPushButton {
     explicit PushButton(const QString& caption, QWidget* parent = nullptr);
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+    // Whether the caption, in the given font, fits inside the button with the style's margins.
+    bool captionFits(const QFont& font) const;
 
   Q_SIGNALS:
     void MouseMove();
@@ -20,3 +22,8 @@ class PushButton : public QPushButton {
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 };
+
+// Gives every button one font: the family and weight of `font` at the largest size, from
+// `largest` points down in quarter points to `smallest`, at which every caption fits its button.
+// Captions differ in length from one language to another; none is cut at the size chosen.
+void fitCaptionsFont(const QList<PushButton*>& buttons, QFont font, qreal largest, qreal smallest);

@@ -4,6 +4,8 @@
 #include "platform/DisplayText.h"
 #include "platform/PlatformError.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype BufferLimit = 64 * 1024;
@@ -14,10 +16,11 @@ bool holdsLineBreak(QStringView text) {
 
 PlatformError lineBreakIn(QStringView name) {
     // The name goes into a box, whose own lines it must not seem to break.
-    return {PlatformError::BadFileName, PlatformError::describe(PlatformError::BadFileName) +
-                                            QStringLiteral(" (a line break in ") +
-                                            withControlPictures(name.toString()) +
-                                            QLatin1Char(')')};
+    //: %1 is the description "Bad file name or number", %2 the name that holds a line break.
+    return {PlatformError::BadFileName,
+            QCoreApplication::translate("ResultsFile", "%1 (a line break in %2)")
+                .arg(PlatformError::describe(PlatformError::BadFileName),
+                     withControlPictures(name.toString()))};
 }
 
 } // namespace

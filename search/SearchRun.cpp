@@ -8,13 +8,17 @@
 #include "search/SearchAhead.h"
 #include "search/SearchWindow.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <algorithm>
 
 namespace {
 
-const QString StopCaption = QStringLiteral("Stop");
-const QLatin1String ProcessingPrefix("Processing: ");
+// The start button's caption while a run goes on.
+QString stopCaption() {
+    //: The start button's caption while a search runs; a click on it stops the run.
+    return QCoreApplication::translate("SearchRun", "Stop");
+}
 
 // How long the run reads one file before it lets the window's events run again: a file that
 // takes long to read (a huge one, a slow disk, an endless pseudo-file) keeps the window
@@ -33,7 +37,7 @@ SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& resu
 SearchRun::~SearchRun() = default;
 
 bool SearchRun::clickStops() const {
-    return window_.startCaption() == StopCaption;
+    return window_.startCaption() == stopCaption();
 }
 
 QString trimSpaces(const QString& text) {
@@ -61,18 +65,23 @@ void SearchRun::start(const Guard& g) {
     bool blank = false;
     g(102, [&] { blank = trimSpaces(window_.phrase()).isEmpty(); });
     if (blank) {
-        g(104, [&] { window_.showMessage(QStringLiteral("Input search for what phrase.")); });
+        g(104, [&] {
+            window_.showMessage(
+                QCoreApplication::translate("SearchRun", "Input search for what phrase."));
+        });
         return;
     }
     g(106, [&] { window_.showHourglass(true); });
     g(108, [&] { savedStartCaption_ = window_.startCaption(); });
-    g(110, [&] { window_.setStartCaption(StopCaption); });
+    g(110, [&] { window_.setStartCaption(stopCaption()); });
     g(112, [&] { stopRequested_ = false; });
 
     bool empty = false;
     g(114, [&] { empty = inputList_.count() == 0; });
     if (empty) {
-        g(166, [&] { window_.showMessage(QStringLiteral("No folders added.")); });
+        g(166, [&] {
+            window_.showMessage(QCoreApplication::translate("SearchRun", "No folders added."));
+        });
         g(168, [&] { window_.setStartCaption(savedStartCaption_); });
         g(170, [&] { stopRequested_ = true; });
         window_.showHourglass(false);
@@ -89,11 +98,13 @@ void SearchRun::start(const Guard& g) {
     // The header is looked up at a statement of its own and the caption read there is dropped:
     // a list without the header fails at this line, and the caption is set at the next one.
     g(150, [&] { (void)inputList_.columnHeaderCaption(1); });
-    g(152, [&] { inputList_.setColumnHeaderCaption(1, QStringLiteral("File(s)")); });
+    g(152, [&] {
+        inputList_.setColumnHeaderCaption(1, QCoreApplication::translate("Form1", "File(s)"));
+    });
     g(154, [&] { window_.showHourglass(false); });
     g(156, [&] { window_.setProgress(0); });
-    g(158, [&] { window_.setProgressText(QStringLiteral("Progress Bar")); });
-    g(160, [&] { window_.showMessage(QStringLiteral("Done.")); });
+    g(158, [&] { window_.setProgressText(QCoreApplication::translate("Form1", "Progress Bar")); });
+    g(160, [&] { window_.showMessage(QCoreApplication::translate("SearchRun", "Done.")); });
     g(162, [&] { window_.setStartCaption(savedStartCaption_); });
     g(164, [&] { stopRequested_ = true; });
 }
@@ -114,6 +125,8 @@ void SearchRun::runOverInputList(const Guard& g) {
     int count = 0;
     g(116, [&] { count = inputList_.count(); });
     const FileSearcher::KeepReading keepReading = [this] { return this->keepReading(); };
+    //: The progress bar's text while a file is searched; the file's name follows it.
+    const QString processing = QCoreApplication::translate("SearchRun", "Processing: ");
     for (int i = 1; i <= count; ++i) {
         // Entries removed during the run end it at the list's end.
         if (i > inputList_.count())
@@ -127,7 +140,7 @@ void SearchRun::runOverInputList(const Guard& g) {
         });
         g(122, [&] {
             // Built in one piece: the run sets this text for every file.
-            window_.setProgressText(ProcessingPrefix % FileNamePartView(path));
+            window_.setProgressText(processing % FileNamePartView(path));
         });
         g(124, [&] { loop_.yield(); });
         sinceYield_.start();

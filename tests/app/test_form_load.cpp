@@ -6,10 +6,12 @@
 #include "support/FormHarness.h"
 #include "support/WaitingWriter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -219,7 +221,16 @@ class TestFormLoad : public QObject {
                                                    {"ListView2", f.ListView2},
                                                    {"PushButton6", f.PushButton6},
                                                    {"ProgressBar1", f.ProgressBar1}};
-        QCOMPARE(controls.at(name)->geometry(), pixels);
+        const QWidget* control = controls.at(name);
+        if (control == f.Check4) {
+            // The check box is widened, within its frame, where the desktop's font or the
+            // language makes its caption longer than the layout's place.
+            QCOMPARE(control->pos(), pixels.topLeft());
+            QCOMPARE(control->height(), pixels.height());
+            QCOMPARE(control->width(), std::max(pixels.width(), control->sizeHint().width()));
+        } else {
+            QCOMPARE(control->geometry(), pixels);
+        }
         // The table's two forms of each place agree.
         QCOMPARE(QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
                        qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)),
@@ -319,9 +330,17 @@ class TestFormLoad : public QObject {
         QVERIFY(f.ListView2->toolTip().startsWith(QStringLiteral("Double-click item")));
         QVERIFY(f.ListView1->acceptDrops());
         QVERIFY(!f.ListView2->acceptDrops());
-        QCOMPARE(f.PushButton1->font().pointSizeF(), 11.25);
-        QVERIFY(f.PushButton1->font().bold());
+        // The desktop's own font: bold captions at the layout's 11.25 points, or at the size the
+        // longest caption needs to fit its button, and 9 points bold for the rest.
+        QCOMPARE(f.font().family(), QApplication::font().family());
         QCOMPARE(f.font().pointSizeF(), 9.0);
+        for (const PushButton* b : f.findChildren<PushButton*>()) {
+            QCOMPARE(b->font().family(), QApplication::font().family());
+            QVERIFY(b->font().bold());
+            QVERIFY(b->font().pointSizeF() <= 11.25);
+            QCOMPARE(b->font().pointSizeF(), f.PushButton1->font().pointSizeF());
+            QVERIFY2(b->captionFits(b->font()), qPrintable(b->caption()));
+        }
     }
 
     void helpShowsTheContactPage() {

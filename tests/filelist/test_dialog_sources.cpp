@@ -23,7 +23,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 const QString listFileExample =
-    QStringLiteral("File should look like:\rC:\\test\\1.txt\rC:\\test\\2.txt\retc.");
+    QStringLiteral("File should look like:\r/home/user/1.txt\r/home/user/2.txt\retc.");
 
 } // namespace
 

@@ -11,10 +11,6 @@ bool isWayland(const QString& plugin) {
     return plugin.startsWith(QLatin1String("wayland"));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DisplayCheck", text);
-}
-
 } // namespace
 
 DisplayEnvironment DisplayEnvironment::current(const QStringList& libraryPaths) {
@@ -56,10 +52,13 @@ std::optional<QString> unreachableDisplay(const DisplayEnvironment& e) {
         if (plugin == QLatin1String("xcb")) {
             if (!e.display.isEmpty() && e.hasPlugin(plugin))
                 return std::nullopt;
-            unreached << (e.display.isEmpty() ? tr("no X display (DISPLAY is not set)")
-                                              : tr("the X display %1 (Qt's xcb plugin is "
-                                                   "missing)")
-                                                    .arg(e.display));
+            unreached << (e.display.isEmpty()
+                              ? QCoreApplication::translate("DisplayCheck",
+                                                            "no X display (DISPLAY is not set)")
+                              : QCoreApplication::translate("DisplayCheck",
+                                                            "the X display %1 (Qt's xcb plugin is "
+                                                            "missing)")
+                                    .arg(e.display));
         } else if (isWayland(plugin)) {
             const QString socket =
                 e.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : e.waylandDisplay;
@@ -69,10 +68,14 @@ std::optional<QString> unreachableDisplay(const DisplayEnvironment& e) {
                 !e.runtimeDir.isEmpty() || socket.startsWith(u'/') ? e.exists(socketPath) : false;
             if (!e.hasPlugin(plugin)) {
                 waylandMissing = true;
-                unreached
-                    << tr("the Wayland display %1 (Qt's Wayland plugin is missing)").arg(socket);
+                unreached << QCoreApplication::translate(
+                                 "DisplayCheck",
+                                 "the Wayland display %1 (Qt's Wayland plugin is missing)")
+                                 .arg(socket);
             } else if (!compositor) {
-                unreached << tr("no Wayland compositor at %1").arg(socketPath);
+                unreached << QCoreApplication::translate("DisplayCheck",
+                                                         "no Wayland compositor at %1")
+                                 .arg(socketPath);
             } else {
                 return std::nullopt;
             }
@@ -81,8 +84,11 @@ std::optional<QString> unreachableDisplay(const DisplayEnvironment& e) {
         }
     }
     QString line =
-        tr("vantorel: cannot open the window: %1.").arg(unreached.join(QStringLiteral("; ")));
+        QCoreApplication::translate("DisplayCheck", "vantorel: cannot open the window: %1.")
+            .arg(unreached.join(QStringLiteral("; ")));
     if (waylandMissing)
-        line += QLatin1Char(' ') + tr("Install the qt6-wayland package for Wayland.");
+        line += QLatin1Char(' ') +
+                QCoreApplication::translate("DisplayCheck",
+                                            "Install the qt6-wayland package for Wayland.");
     return line;
 }

@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>Listet die Dateien einer Liste auf, die einen Text nicht enthalten.
-Jedes angegebene FILE oder FOLDER kommt in die Liste, als wäre es darauf
-gezogen worden: eine Datei wie sie ist, ein Ordner mit allen Dateien darin.</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>Zeigt diese Hilfe an und beendet sich.</translation>
     </message>
@@ -24,6 +15,53 @@ gezogen worden: eine Datei wie sie ist, ein Ordner mit allen Dateien darin.</tra
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>Dateien und Ordner für die Liste; nach „--“ ist jedes Argument eines davon, auch wenn es mit einem Bindestrich beginnt.</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>Listet die Dateien einer Liste auf, die einen Text nicht enthalten.
+Jedes angegebene FILE oder FOLDER kommt in die Liste, als wäre es darauf
+gezogen worden: eine Datei wie sie ist, ein Ordner mit allen Dateien darin.
+vantorel --lacking PHRASE [PATH...] sucht ohne Fenster: siehe
+vantorel --lacking --help.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>kein X-Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>das X-Display %1 (Qts xcb-Plugin fehlt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>das Wayland-Display %1 (Qts Wayland-Plugin fehlt)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>kein Wayland-Compositor unter %1</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel: Das Fenster kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>Installieren Sie für Wayland das Paket qt6-wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 existiert nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ gezogen worden: eine Datei wie sie ist, ein Ordner mit allen Dateien darin.</tra
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>Die Ergebnisse wurden in die Zwischenablage kopiert.<byte value="xd"/><byte value="xd"/>Klicken Sie in ein Feld, in das Sie sonst Text eingeben, und drücken Sie Strg+V, um sie einzufügen.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>die eigene Programmdatei</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>Lista los archivos de una lista que no contienen un texto.
-Cada FILE o FOLDER indicado entra en la lista como si se soltara en ella:
-un archivo tal cual, una carpeta con todos los archivos de su árbol.</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -24,6 +15,53 @@ un archivo tal cual, una carpeta con todos los archivos de su árbol.</translati
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>Archivos y carpetas que añadir a la lista; tras «--» cada argumento es uno de ellos, aunque empiece por un guion.</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>Lista los archivos de una lista que no contienen un texto.
+Cada FILE o FOLDER indicado entra en la lista como si se soltara en ella:
+un archivo tal cual, una carpeta con todos los archivos de su árbol.
+vantorel --lacking PHRASE [PATH...] busca sin ventana: consulte
+vantorel --lacking --help.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>no hay pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>la pantalla X %1 (falta el complemento xcb de Qt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>la pantalla Wayland %1 (falta el complemento Wayland de Qt)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>no hay compositor Wayland en %1</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel: no se puede abrir la ventana: %1.</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>Instale el paquete qt6-wayland para Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 ya no existe.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ un archivo tal cual, una carpeta con todos los archivos de su árbol.</translati
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>Los resultados se han copiado al portapapeles.<byte value="xd"/><byte value="xd"/>Haga clic en un área donde suela escribir y pulse Ctrl+V para pegarlos.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>el propio archivo del programa</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>Liste les fichiers d&apos;une liste qui ne contiennent pas un texte.
-Chaque FILE ou FOLDER donné rejoint la liste comme s&apos;il y était déposé :
-un fichier tel quel, un dossier avec tous les fichiers de son arborescence.</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -24,6 +15,53 @@ un fichier tel quel, un dossier avec tous les fichiers de son arborescence.</tra
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>Fichiers et dossiers à ajouter à la liste ; après « -- », chaque argument en est un, même s&apos;il commence par un tiret.</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>Liste les fichiers d&apos;une liste qui ne contiennent pas un texte.
+Chaque FILE ou FOLDER donné rejoint la liste comme s&apos;il y était déposé :
+un fichier tel quel, un dossier avec tous les fichiers de son arborescence.
+vantorel --lacking PHRASE [PATH...] cherche sans fenêtre : voir
+vantorel --lacking --help.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>aucun affichage X (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>l’affichage X %1 (le greffon xcb de Qt est absent)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>l’affichage Wayland %1 (le greffon Wayland de Qt est absent)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>aucun compositeur Wayland à %1</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel : impossible d’ouvrir la fenêtre : %1.</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>Installez le paquet qt6-wayland pour Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 n’existe plus.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ un fichier tel quel, un dossier avec tous les fichiers de son arborescence.</tra
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>Les résultats ont été copiés dans le presse-papiers.<byte value="xd"/><byte value="xd"/>Cliquez dans une zone où vous saisissez du texte et appuyez sur Ctrl+V pour les coller.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>le fichier du programme lui-même</translation>
     </message>
 </context>
 <context>

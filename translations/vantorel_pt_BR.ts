@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>Lista os arquivos de uma lista que não contêm um texto.
-Cada FILE ou FOLDER informado entra na lista como se fosse solto nela:
-um arquivo como está, uma pasta com todos os arquivos da sua árvore.</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
@@ -24,6 +15,53 @@ um arquivo como está, uma pasta com todos os arquivos da sua árvore.</translat
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>Arquivos e pastas a adicionar à lista; após &quot;--&quot; cada argumento é um deles, mesmo que comece com hífen.</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>Lista os arquivos de uma lista que não contêm um texto.
+Cada FILE ou FOLDER informado entra na lista como se fosse solto nela:
+um arquivo como está, uma pasta com todos os arquivos da sua árvore.
+vantorel --lacking PHRASE [PATH...] pesquisa sem janela: veja
+vantorel --lacking --help.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>nenhuma tela X (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>a tela X %1 (falta o plugin xcb do Qt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>a tela Wayland %1 (falta o plugin Wayland do Qt)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>nenhum compositor Wayland em %1</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel: não foi possível abrir a janela: %1.</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>Instale o pacote qt6-wayland para o Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 não existe mais.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ um arquivo como está, uma pasta com todos os arquivos da sua árvore.</translat
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>Os resultados foram copiados para a área de transferência.<byte value="xd"/><byte value="xd"/>Clique em uma área onde você costuma digitar e pressione Ctrl+V para colá-los.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>o próprio arquivo do programa</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>Показывает файлы списка, в которых нет заданной фразы.
-Каждый указанный FILE или FOLDER добавляется в список, как если бы его
-перетащили туда: файл как есть, папка — со всеми файлами её дерева.</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
@@ -24,6 +15,53 @@ as it is, a folder with the files of its whole tree.</source>
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>Файлы и папки для добавления в список; после «--» каждый аргумент считается таким, даже если начинается с дефиса.</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>Показывает файлы списка, в которых нет заданной фразы.
+Каждый указанный FILE или FOLDER добавляется в список, как если бы его
+перетащили туда: файл как есть, папка — со всеми файлами её дерева.
+vantorel --lacking PHRASE [PATH...] ищет без окна: см.
+vantorel --lacking --help.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>нет дисплея X (DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>дисплей X %1 (нет модуля xcb для Qt)</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>дисплей Wayland %1 (нет модуля Wayland для Qt)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>нет композитора Wayland по адресу %1</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel: не удаётся открыть окно: %1.</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>Для Wayland установите пакет qt6-wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 больше не существует.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ as it is, a folder with the files of its whole tree.</source>
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>Результаты скопированы в буфер обмена.<byte value="xd"/><byte value="xd"/>Щёлкните в поле, куда вы обычно вводите текст, и нажмите Ctrl+V, чтобы вставить их.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>собственный файл программы</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the files of a list that do not contain a phrase.
-Each FILE or FOLDER given joins the input list as if dropped on it: a file
-as it is, a folder with the files of its whole tree.</source>
-        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
-        <translation>列出列表中不包含某个短语的文件。
-给出的每个 FILE 或 FOLDER 都像拖放到输入列表上一样加入列表：
-文件按原样加入，文件夹则加入其整个目录树中的文件。</translation>
-    </message>
-    <message>
         <source>Shows this help and ends.</source>
         <translation>显示此帮助并退出。</translation>
     </message>
@@ -24,6 +15,53 @@ as it is, a folder with the files of its whole tree.</source>
         <source>Files and folders to add to the input list; after &quot;--&quot; every argument is one, also one that begins with a dash.</source>
         <extracomment>Keep &quot;--&quot; as it is typed.</extracomment>
         <translation>要添加到输入列表的文件和文件夹；“--”之后的每个参数都视为文件或文件夹，即使以短横线开头。</translation>
+    </message>
+    <message>
+        <source>Lists the files of a list that do not contain a phrase.
+Each FILE or FOLDER given joins the input list as if dropped on it: a file
+as it is, a folder with the files of its whole tree.
+vantorel --lacking PHRASE [PATH...] searches without a window: see
+vantorel --lacking --help.</source>
+        <extracomment>The command line&apos;s help. Keep FILE and FOLDER, which the usage line names; keep the lines under 80 characters.</extracomment>
+        <translation>列出列表中不包含某个短语的文件。
+给出的每个 FILE 或 FOLDER 都像拖放到输入列表上一样加入列表：
+文件按原样加入，文件夹则加入其整个目录树中的文件。
+vantorel --lacking PHRASE [PATH...] 无需窗口即可搜索：参见
+vantorel --lacking --help。</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>没有 X 显示（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>the X display %1 (Qt&apos;s xcb plugin is missing)</source>
+        <translation>X 显示 %1（缺少 Qt 的 xcb 插件）</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (Qt&apos;s Wayland plugin is missing)</source>
+        <translation>Wayland 显示 %1（缺少 Qt 的 Wayland 插件）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <translation>%1 处没有 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>vantorel: cannot open the window: %1.</source>
+        <translation>vantorel：无法打开窗口：%1。</translation>
+    </message>
+    <message>
+        <source>Install the qt6-wayland package for Wayland.</source>
+        <translation>如需使用 Wayland，请安装 qt6-wayland 软件包。</translation>
+    </message>
+</context>
+<context>
+    <name>EntryActions</name>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 已不存在。</translation>
     </message>
 </context>
 <context>
@@ -227,6 +265,29 @@ as it is, a folder with the files of its whole tree.</source>
     <message>
         <source>Results have been copied to the clipboard.<byte value="xd"/><byte value="xd"/>Click a text area where you normally type and press Ctrl+V to paste the clipboard.</source>
         <translation>结果已复制到剪贴板。<byte value="xd"/><byte value="xd"/>在平时输入文字的地方单击，然后按 Ctrl+V 即可粘贴。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>LackingHandOver</name>
+    <message>
+        <source>the program&apos;s own file</source>
+        <translation>程序自身的文件</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -158,10 +159,11 @@ void Form1::buildLayout() {
     Frame2 = new QGroupBox(tr("Match Option"), this);
     place(Frame2, 120, 5370, 7800, 700);
     Check4 = new QCheckBox(tr("Match Case"), Frame2);
-    place(Check4, 240, 300, 1335, 255);
-    // A longer caption in another language widens the box, within its frame.
-    const int checkWidth = std::max(Check4->width(), Check4->sizeHint().width());
-    Check4->resize(std::min(checkWidth, Frame2->width() - 2 * Check4->x()), Check4->height());
+    // A longer caption in another language widens the box, within its frame; the width is part
+    // of its design place, so that a resized window keeps it.
+    const int checkWidth =
+        std::clamp(Check4->sizeHint().width() * TwipsPerPixel, 1335, 7800 - 2 * 240);
+    place(Check4, 240, 300, checkWidth, 255);
     Check4->setChecked(true);
 
     PushButton1 = button(tr("Start Searching"), 120, 6190, 7800);

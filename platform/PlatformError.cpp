@@ -5,8 +5,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
-PlatformError::PlatformError(int number, QString description)
-    : number_(number), description_(std::move(description)), utf8_(description_.toUtf8()) {}
+PlatformError::PlatformError(int number, QString description, int systemError)
+    : number_(number), description_(std::move(description)), systemError_(systemError),
+      utf8_(description_.toUtf8()) {}
 
 QString PlatformError::describe(int number) {
     switch (number) {
@@ -34,6 +35,12 @@ QString PlatformError::describe(int number) {
 }
 
 PlatformError PlatformError::fromErrno(int err) {
+    PlatformError error = mapErrno(err);
+    error.systemError_ = err;
+    return error;
+}
+
+PlatformError PlatformError::mapErrno(int err) {
     switch (err) {
     case ENOENT:
         return {FileNotFound, describe(FileNotFound)};

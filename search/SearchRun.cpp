@@ -113,7 +113,7 @@ bool SearchRun::keepReading() {
     if (sinceYield_.elapsed() >= ReadYieldInterval) {
         // The file takes long: the bar names it now rather than when its next show is due.
         window_.showProgressNow();
-        loop_.yield();
+        loop_.yieldWhileWaiting();
         window_.showHourglass(true);
         sinceYield_.start();
     }

@@ -219,22 +219,19 @@ class TestSearchRun : public QObject {
         const QString after = s.file("after.txt", "lacks it");
         s.list({before, big, after});
         const qint64 readBefore = bytesReadByThisProcess();
-        // The first yield with the bar naming the big file is the run's own before the file, the
-        // second one comes while the file is read. (The first file, too, may take long enough to
-        // yield on a busy machine.)
-        int namingBig = 0;
-        int clickedAt = 0;
-        s.h.fakes.loop.onYield = [&](int k) {
-            if (clickedAt == 0 &&
-                s.f.ProgressBar1->format() == "Processing: " + FileNamePart(big) &&
-                ++namingBig == 2) {
-                clickedAt = k;
+        // A yield while the big file is read, the bar naming it. (The first file, too, may take
+        // long enough to yield while it is read on a busy machine.)
+        bool clicked = false;
+        s.h.fakes.loop.onWaitYield = [&](int) {
+            if (!clicked && s.f.ProgressBar1->format() == "Processing: " + FileNamePart(big)) {
+                clicked = true;
                 s.f.PushButton1->click();
             }
         };
         s.run("word");
-        QVERIFY(clickedAt > 0);
-        QCOMPARE(s.h.fakes.loop.yields, clickedAt); // the run ended at the click
+        QVERIFY(clicked);
+        // The run's own yields, one before each file: it ended at the click.
+        QCOMPARE(s.h.fakes.loop.yields, 2);
         QCOMPARE(s.results(), QStringList{before});
         QCOMPARE(s.messages(), QStringList{"Done."});
         QVERIFY(bytesReadByThisProcess() - readBefore < (qint64(1) << 30));

@@ -11,12 +11,11 @@
 namespace {
 
 // The calls without the waits for a file that took long, which a busy machine may bring to any
-// file: the progress shown at once, a yield, the hourglass again.
+// file: the progress shown at once and, after the yield, the hourglass again.
 QStringList withoutLongWaits(QStringList calls) {
-    for (qsizetype k = 0; k + 2 < calls.size();) {
-        if (calls[k] == QLatin1String("show now") && calls[k + 1] == QLatin1String("yield") &&
-            calls[k + 2] == QLatin1String("hourglass"))
-            calls.remove(k, 3);
+    for (qsizetype k = 0; k + 1 < calls.size();) {
+        if (calls[k] == QLatin1String("show now") && calls[k + 1] == QLatin1String("hourglass"))
+            calls.remove(k, 2);
         else
             ++k;
     }

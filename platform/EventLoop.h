@@ -6,4 +6,7 @@ class EventLoop {
   public:
     virtual ~EventLoop() = default;
     virtual void yield() = 0;
+    // The same while the caller waits for another thread (a file being read): how often a wait
+    // yields depends on the machine's load, which a test's double counts apart.
+    virtual void yieldWhileWaiting() { yield(); }
 };

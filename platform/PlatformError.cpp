@@ -9,8 +9,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
-PlatformError::PlatformError(int number, QString description)
-    : number_(number), description_(std::move(description)), utf8_(description_.toUtf8()) {}
+PlatformError::PlatformError(int number, QString description, int systemError)
+    : number_(number), description_(std::move(description)), systemError_(systemError),
+      utf8_(description_.toUtf8()) {}
 
 QString PlatformError::describe(int number) {
     switch (number) {
@@ -95,11 +96,12 @@ PlatformError PlatformError::fromErrno(int err) {
     // A user of another language reads the system's translated wording, as every other program
     // of the desktop shows it; in English the program's own descriptions stay.
     if (!systemSpeaksEnglish())
-        return {number, systemDescription(err)};
+        return {number, systemDescription(err), err};
     if (number != PathFileAccessError)
-        return {number, describe(number)};
+        return {number, describe(number), err};
     return {number,
-            describe(number) + QStringLiteral(" (") + systemDescription(err) + QLatin1Char(')')};
+            describe(number) + QStringLiteral(" (") + systemDescription(err) + QLatin1Char(')'),
+            err};
 }
 
 PlatformError PlatformError::notAFile(unsigned int mode) {

@@ -19,9 +19,10 @@ class PlatformError : public std::exception {
     static constexpr int InvalidPicture = 481;
     static constexpr int NameBufferTooSmall = 20476;
 
-    PlatformError(int number, QString description);
+    // `systemError`: the errno value the failure came from; 0 for a failure of the program's own.
+    PlatformError(int number, QString description, int systemError = 0);
 
-    // Maps an errno value onto the platform's error number and description.
+    // Maps an errno value onto the platform's error number and description, keeping the value.
     static PlatformError fromErrno(int err);
     // The failure for a path that names something other than a regular file (a folder, a pipe,
     // a device, a socket), given its st_mode; the description names what was met.
@@ -32,11 +33,15 @@ class PlatformError : public std::exception {
     static bool systemSpeaksEnglish();
 
     int number() const { return number_; }
+    // The errno value behind the failure (0 for none): what a caller tells failures apart by,
+    // never the description, which is worded for the user.
+    int systemError() const { return systemError_; }
     const QString& description() const { return description_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
   private:
     int number_;
     QString description_;
+    int systemError_ = 0;
     QByteArray utf8_;
 };

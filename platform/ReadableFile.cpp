@@ -17,10 +17,11 @@ namespace {
 constexpr uint64_t SequentialHintSize = 1 << 20;
 
 FileVersion versionOf(const struct stat& st) {
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+    return {static_cast<uint64_t>(st.st_dev),
+            static_cast<uint64_t>(st.st_ino),
             static_cast<uint64_t>(st.st_size),
-            int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-            int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+            {int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)},
+            {int64_t(st.st_ctim.tv_sec), int64_t(st.st_ctim.tv_nsec)}};
 }
 
 } // namespace

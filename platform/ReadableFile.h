@@ -6,6 +6,15 @@
 #include <cstdint>
 #include <optional>
 
+// A file's time as the system keeps it: seconds and nanoseconds apart, so that any date a file
+// system takes (ext4 goes to the year 2446, beyond what nanoseconds in 64 bits reach) compares
+// exactly.
+struct FileTime {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    bool operator==(const FileTime&) const = default;
+};
+
 // What tells one state of a file from another: which file a path names, its size and when its
 // contents or its inode last changed. A file judged earlier is the same file with the same
 // contents as long as its version is the same.
@@ -13,8 +22,8 @@ struct FileVersion {
     uint64_t device = 0;
     uint64_t inode = 0;
     uint64_t size = 0;
-    int64_t modifiedNs = 0;
-    int64_t changedNs = 0;
+    FileTime modified;
+    FileTime changed;
     bool operator==(const FileVersion&) const = default;
 };
 

@@ -15,7 +15,7 @@
 // Tells whether a file's text contains a phrase: what the search run asks of every file.
 //
 // It streams the file rather than taking its whole text from ReadTextChunks
-// (search/TextChunkReader.h), for three reasons:
+// (tests/support/TextChunkReader.h), for three reasons:
 // - The phrase may straddle the boundary between two reads. The last bytes searched, as many as
 //   the phrase has in the form searched less one, are kept in front of the next read, so an
 //   occurrence is found wherever the reads cut it (a text cut into separate chunks would lose it).

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
+#include "platform/RegularFile.h"
 #include "search/SameText.h"
 #include "search/WorkerThread.h"
 
@@ -14,10 +15,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <semaphore>
-#include <sys/stat.h>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,12 +43,7 @@ constexpr std::ptrdiff_t HintFilesOpen = 4;
 } // namespace
 
 bool isDescriptorShortage(const PlatformError& error) {
-    static const PlatformError processShort = PlatformError::fromErrno(EMFILE);
-    static const PlatformError systemShort = PlatformError::fromErrno(ENFILE);
-    for (const PlatformError* shortage : {&processShort, &systemShort})
-        if (error.number() == shortage->number() && error.description() == shortage->description())
-            return true;
-    return false;
+    return error.systemError() == EMFILE || error.systemError() == ENFILE;
 }
 
 class SearchAhead::Impl {
@@ -59,8 +56,8 @@ class SearchAhead::Impl {
     bool judgesWith(const QString& phrase, bool matchCase) const;
     void request(int firstPosition, const QStringList& paths);
     int lastRequested() const;
-    std::optional<FileSearcher::Verdict> take(int position, const QString& path,
-                                              const FileSearcher::KeepReading& keepWaiting);
+    std::optional<Judged> take(int position, const QString& path,
+                               const FileSearcher::KeepReading& keepWaiting);
     void releaseDescriptors(const FileSearcher::KeepReading& keepWaiting);
     void stop();
 
@@ -119,9 +116,14 @@ class SearchAhead::Impl {
     // Helpers that took a file to open and have not closed it yet; taken under the lock.
     std::atomic<int> holding_{0};
     std::atomic<unsigned> probes_{0};
+    // The hinting threads were asked for in this search ahead's life (they stay, once started).
+    bool hintersAsked_ = false;
     std::counting_semaphore<HintFilesOpen> hintSlots_{HintFilesOpen};
+    // Threads are started and joined outside mutex_, which their bodies take. The judges are the
+    // window thread's to start and end; the hinting threads are started by a judge.
     std::vector<std::unique_ptr<WorkerThread>> judges_;
-    std::vector<std::unique_ptr<WorkerThread>> hinters_;
+    std::mutex hintersMutex_;
+    std::vector<std::unique_ptr<WorkerThread>> hinters_; // under hintersMutex_
 };
 
 struct SearchAhead::Impl::Job {
@@ -150,9 +152,6 @@ struct SearchAhead::Impl::Job {
 SearchAhead::Impl::Impl(const CodePage& codePage, const Limits& limits)
     : codePage_(codePage), limits_(limits) {
     boundAllocatorArenas();
-    // Started with the window, so that a run does not wait for them.
-    const std::lock_guard lock(mutex_);
-    startJudges();
 }
 
 SearchAhead::Impl::~Impl() {
@@ -164,34 +163,53 @@ SearchAhead::Impl::~Impl() {
     workToDo_.notify_all();
     hintToDo_.notify_all();
     judges_.clear(); // each joins its thread
+    const std::lock_guard threads(hintersMutex_);
     hinters_.clear();
 }
 
-void SearchAhead::Impl::startJudges() {
-    // Where the system gives fewer threads than asked for, fewer judge (none: the run judges
-    // every file itself, as it takes any file no worker has come to).
-    const int count = std::min(limits_.judges, Limits::MostJudges);
+namespace {
+
+// Starts threads up to `count`, as many as the system gives. The room is reserved first: a vector
+// that grew, or failed to grow, after a thread started would have to end that thread, which may
+// wait for a lock its starter holds.
+void startThreads(std::vector<std::unique_ptr<WorkerThread>>& threads, size_t count,
+                  size_t stackSize, const std::function<void()>& body) {
     try {
-        for (int i = 0; i < count; ++i)
-            judges_.push_back(
-                std::make_unique<WorkerThread>(JudgeStackSize, [this] { judgeLoop(); }));
-    } catch (const std::system_error&) {
+        threads.reserve(count);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    while (threads.size() < count) {
+        try {
+            threads.push_back(std::make_unique<WorkerThread>(stackSize, body));
+        } catch (const std::system_error&) {
+            return;
+        } catch (const std::bad_alloc&) {
+            return;
+        }
     }
 }
 
-// Only a disk that is read at all needs them.
+} // namespace
+
+// Started by the first run that needs them, outside the lock. Where the system gives fewer threads
+// than asked for, fewer judge (none: the run judges every file itself, as it takes any file no
+// worker has come to); a later run asks again for the rest.
+void SearchAhead::Impl::startJudges() {
+    const int count = std::min(limits_.judges, Limits::MostJudges);
+    startThreads(judges_, static_cast<size_t>(std::max(count, 0)), JudgeStackSize,
+                 [this] { judgeLoop(); });
+}
+
+// Only a disk that is read at all needs them; started by a judge, outside mutex_.
 void SearchAhead::Impl::startHinters() {
-    if (!hinters_.empty())
-        return;
-    try {
-        for (int i = 0; i < limits_.hinters; ++i)
-            hinters_.push_back(
-                std::make_unique<WorkerThread>(HintStackSize, [this] { hintLoop(); }));
-    } catch (const std::system_error&) {
-    }
+    const std::lock_guard threads(hintersMutex_);
+    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), HintStackSize,
+                 [this] { hintLoop(); });
 }
 
 void SearchAhead::Impl::restart(const QString& phrase, bool matchCase) {
+    startJudges();
     const std::lock_guard lock(mutex_);
     dropAll();
     phrase_ = phrase;
@@ -273,7 +291,7 @@ void SearchAhead::Impl::dropAll() {
     lastRequested_ = 0;
 }
 
-std::optional<FileSearcher::Verdict>
+std::optional<SearchAhead::Judged>
 SearchAhead::Impl::take(int position, const QString& path,
                         const FileSearcher::KeepReading& keepWaiting) {
     std::unique_lock lock(mutex_);
@@ -302,18 +320,16 @@ SearchAhead::Impl::take(int position, const QString& path,
         if (!keep) {
             if (!jobs_.empty() && jobs_.front() == job)
                 popFront();
-            return FileSearcher::Verdict::Abandoned;
+            return Judged{FileSearcher::Verdict::Abandoned, {}};
         }
     }
     const std::optional<FileSearcher::Verdict> verdict = job->verdict;
     const FileVersion version = job->version;
     if (!jobs_.empty() && jobs_.front() == job)
         popFront();
-    lock.unlock();
-    // A file changed or gone since it was judged is judged again, as the run finds it now.
-    if (!verdict || fileVersionOf(path) != version)
+    if (!verdict)
         return std::nullopt;
-    return verdict;
+    return Judged{*verdict, version};
 }
 
 void SearchAhead::Impl::releaseDescriptors(const FileSearcher::KeepReading& keepWaiting) {
@@ -396,17 +412,20 @@ void SearchAhead::Impl::probe(ReadableFile& file) {
             return;
     }
     const bool cold = file.startIsOnDisk();
+    bool start = false;
     {
         const std::lock_guard lock(mutex_);
         // A run that ended meanwhile starts no threads.
-        if (!judging_)
+        if (!judging_ || shutdown_)
             return;
         coldProbes_ = cold ? coldProbes_ + 1 : 0;
         if (coldProbes_ < ColdProbesToHint)
             return;
         slowReads_ = true;
-        startHinters();
+        start = !std::exchange(hintersAsked_, true);
     }
+    if (start)
+        startHinters();
     hintToDo_.notify_all();
 }
 
@@ -498,17 +517,11 @@ void SearchAhead::Impl::hintLoop() {
 
 bool SearchAhead::Impl::hint(const QString& path) {
     // The look-up, where a cold cache waits for the disk, takes no descriptor: many threads
-    // wait at once, each holding the file open only for the moment of the hint.
-    struct stat st {};
-    try {
-        if (::stat(openablePath(path).constData(), &st) != 0)
-            return true;
-    } catch (...) {
-        return true; // a name that names no file
-    }
-    // Only a regular file with bytes to read is opened: a FIFO's writer must never meet a
-    // reader that only looked.
-    if (!S_ISREG(st.st_mode) || st.st_size == 0)
+    // wait at once, each holding the file open only for the moment of the hint. Only a regular
+    // file with bytes to read is opened: a FIFO's writer must never meet a reader that only
+    // looked.
+    const std::optional<uint64_t> size = regularFileSize(path);
+    if (!size || *size == 0)
         return true;
     hintSlots_.acquire();
     bool gotDescriptor = true;
@@ -549,8 +562,8 @@ int SearchAhead::lastRequested() const {
     return impl_->lastRequested();
 }
 
-std::optional<FileSearcher::Verdict>
-SearchAhead::take(int position, const QString& path, const FileSearcher::KeepReading& keepWaiting) {
+std::optional<SearchAhead::Judged> SearchAhead::take(int position, const QString& path,
+                                                     const FileSearcher::KeepReading& keepWaiting) {
     return impl_->take(position, path, keepWaiting);
 }
 

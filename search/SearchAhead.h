@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ReadableFile.h"
 #include "search/FileSearcher.h"
 #include "search/SearchAheadLimits.h"
 
@@ -52,12 +53,19 @@ class SearchAhead {
     // The last position asked for since the last restart; 0 for none.
     int lastRequested() const;
 
+    // A worker's verdict on a file, and the file's version when the worker read it: the verdict
+    // holds only while the file still has that version, which the caller checks off the
+    // window's thread (a look-up may wait for a file system).
+    struct Judged {
+        FileSearcher::Verdict verdict;
+        FileVersion version;
+    };
     // The verdict for the entry at `position` when a worker judged it, as the run would have:
     // none when the run is to judge the file itself. While a worker judges it, waits, asking
     // `keepWaiting` every few milliseconds; Abandoned when that said no. Earlier positions are
-    // dropped.
-    std::optional<FileSearcher::Verdict> take(int position, const QString& path,
-                                              const FileSearcher::KeepReading& keepWaiting);
+    // dropped. Calls into no file system.
+    std::optional<Judged> take(int position, const QString& path,
+                               const FileSearcher::KeepReading& keepWaiting);
 
     // For the run that could not open a file for want of descriptors: drops every request and
     // waits until no helper thread holds a file open (asking `keepWaiting` every few

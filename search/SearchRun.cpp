@@ -29,7 +29,7 @@ constexpr qint64 ReadYieldInterval = 25;
 
 SearchRun::SearchRun(SearchWindow& window, ListItems& inputList, ListItems& results,
                      EventLoop& loop, const CodePage& codePage, const SearchAheadLimits& ahead)
-    : window_(window), inputList_(inputList), results_(results), loop_(loop), searcher_(codePage) {
+    : window_(window), inputList_(inputList), results_(results), loop_(loop), reader_(codePage) {
     if (ahead.judges > 0)
         ahead_ = std::make_unique<SearchAhead>(codePage, ahead);
 }
@@ -58,6 +58,17 @@ void SearchRun::startOrStop(const Guard& g) {
         g(174, [&] { stopRequested_ = true; });
         return;
     }
+    // A second click while the run waits for a file, its caption already put back by a first
+    // one, is a stop too: a run inside the run would free the buffers the outer one reads into.
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    running_ = true;
+    const struct Ended {
+        bool& running;
+        ~Ended() { running = false; }
+    } ended{running_};
     start(g);
 }
 
@@ -93,7 +104,7 @@ void SearchRun::start(const Guard& g) {
     // phrase outlives the run.
     if (ahead_)
         ahead_->stop();
-    searcher_.release();
+    reader_.finish();
 
     // The header is looked up at a statement of its own and the caption read there is dropped:
     // a list without the header fails at this line, and the caption is set at the next one.
@@ -113,7 +124,7 @@ bool SearchRun::keepReading() {
     if (sinceYield_.elapsed() >= ReadYieldInterval) {
         // The file takes long: the bar names it now rather than when its next show is due.
         window_.showProgressNow();
-        loop_.yield();
+        loop_.yieldWhileWaiting();
         window_.showHourglass(true);
         sinceYield_.start();
     }
@@ -190,11 +201,15 @@ FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const 
                                        bool matchCase,
                                        const FileSearcher::KeepReading& keepReading) {
     if (!ahead_)
-        return searcher_.judge(path, phrase, matchCase, keepReading);
-    if (const auto verdict = ahead_->take(position, path, keepReading))
-        return *verdict;
+        return reader_.judge(path, phrase, matchCase, keepReading);
+    std::optional<RunReader::Known> known;
+    if (const auto judged = ahead_->take(position, path, keepReading)) {
+        if (judged->verdict == FileSearcher::Verdict::Abandoned)
+            return judged->verdict;
+        known = RunReader::Known{judged->verdict, judged->version};
+    }
     try {
-        return searcher_.judge(path, phrase, matchCase, keepReading);
+        return reader_.judge(path, phrase, matchCase, keepReading, known);
     } catch (const PlatformError& e) {
         // The helper threads' files may have held the descriptors this one needed (and may have
         // closed them since): once none is open, the run tries again, and reports only what it
@@ -203,5 +218,5 @@ FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const 
             throw;
         ahead_->releaseDescriptors(keepReading);
     }
-    return searcher_.judge(path, phrase, matchCase, keepReading);
+    return reader_.judge(path, phrase, matchCase, keepReading);
 }

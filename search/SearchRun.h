@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Guard.h"
 #include "search/FileSearcher.h"
+#include "search/RunReader.h"
 #include "search/SearchAheadLimits.h"
 
 #include <QElapsedTimer>
@@ -17,9 +18,19 @@ class SearchWindow;
 
 // The search over the input list: every file that lacks the phrase is appended to the results,
 // in list order. It runs on the window's thread and lets the window's events run between files
-// and during long reads, so the window stays responsive and a click on "Stop" is taken. With
-// threads to spare, workers judge the files ahead of it (SearchAhead); the run takes their
-// verdicts where it would have judged the file itself.
+// and while a file is judged, so the window stays responsive and a click on "Stop" is taken.
+// The window's thread calls into no file system during the run: the files it judges itself are
+// opened and read by its reader's thread (RunReader), which a hung file system may hold while
+// "Stop" and closing the window still work. With threads to spare, workers judge the files
+// ahead of it (SearchAhead); the run takes their verdicts where it would have judged the file
+// itself.
+//
+// Re-entrancy: the run lets the window's events run, so any handler may run inside it. What it
+// relies on, and what every handler that yields (the run, the folder scan, the list load, the
+// save, the filters) keeps: a handler that runs inside a yield finds the lists and settings as
+// they stand and changes them only through their models; it never frees or reuses what the
+// handler it interrupts holds; and a click on the start button inside a run only asks that run
+// to stop, whatever the caption reads: a run never starts inside another (running_).
 class SearchRun {
   public:
     // `ahead`: how the workers judge files ahead of the run; without judging threads the run
@@ -53,9 +64,11 @@ class SearchRun {
     ListItems& inputList_;
     ListItems& results_;
     EventLoop& loop_;
-    FileSearcher searcher_;
+    RunReader reader_;
     std::unique_ptr<SearchAhead> ahead_;
     bool stopRequested_ = false;
+    // Between a run's start and its end, reports and boxes included.
+    bool running_ = false;
     QString savedStartCaption_;
     QElapsedTimer sinceYield_;
 };

@@ -42,6 +42,7 @@ void* runBody(void* body) {
 
 struct WorkerThread::Handle {
     pthread_t thread{};
+    bool detached = false;
 };
 
 WorkerThread::WorkerThread(size_t stackSize, std::function<void()> body)
@@ -61,7 +62,13 @@ WorkerThread::WorkerThread(size_t stackSize, std::function<void()> body)
 }
 
 WorkerThread::~WorkerThread() {
-    pthread_join(handle_->thread, nullptr);
+    if (!handle_->detached)
+        pthread_join(handle_->thread, nullptr);
+}
+
+void WorkerThread::detach() {
+    if (!handle_->detached && pthread_detach(handle_->thread) == 0)
+        handle_->detached = true;
 }
 
 void boundAllocatorArenas() {

@@ -16,6 +16,10 @@ class WorkerThread {
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
+    // Lets the thread run on alone (one held in a call that may never return): the object's end
+    // then waits for nothing, and the system frees the thread when its body returns.
+    void detach();
+
   private:
     struct Handle;
     std::unique_ptr<Handle> handle_;

@@ -109,6 +109,14 @@ void FakeEventLoop::yield() {
         QCoreApplication::processEvents();
 }
 
+void FakeEventLoop::yieldWhileWaiting() {
+    ++waitYields;
+    if (onWaitYield)
+        onWaitYield(waitYields);
+    if (processQtEvents)
+        QCoreApplication::processEvents();
+}
+
 void FakeDesktopServices::exitProcess() {
     exited = true;
     throw ProcessExited{};

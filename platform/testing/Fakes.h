@@ -116,6 +116,10 @@ class FakeEventLoop : public EventLoop {
     std::function<void(int)> onYield;
     // Whether a yield also lets Qt's own pending events run.
     bool processQtEvents = true;
+    // The yields while waiting for another thread, counted apart, and what runs at each.
+    void yieldWhileWaiting() override;
+    int waitYields = 0;
+    std::function<void(int)> onWaitYield;
 };
 
 // Thrown by FakeDesktopServices::exitProcess, so a test sees that the handler went no further.

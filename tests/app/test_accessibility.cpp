@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
+#include <utility>
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -36,18 +37,37 @@ class TestAccessibility : public QObject {
         QVERIFY(!f.PushButton12->isDown());
     }
 
-    void aKeyHeldDownClicksOnce() {
+    // A key held down clicks once, at its release. The window system repeats a held key as
+    // presses alone, or (X11) as a release and a press for every repeat, each marked as a repeat.
+    void anAutoRepeatedEnterClicksOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("repeatsReleases");
+        for (const auto& [name, key] :
+             {std::pair{"Enter", Qt::Key_Return}, std::pair{"keypad Enter", Qt::Key_Enter},
+              std::pair{"Space", Qt::Key_Space}}) {
+            QTest::addRow("%s repeated as presses", name) << int(key) << false;
+            QTest::addRow("%s repeated as releases and presses", name) << int(key) << true;
+        }
+    }
+    void anAutoRepeatedEnterClicksOnce() {
+        QFETCH(int, key);
+        QFETCH(bool, repeatsReleases);
         FormHarness h;
         Form1& f = h.load();
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.PushButton12->setFocus();
-        QTest::keyPress(f.PushButton12, Qt::Key_Return);
+        QTest::keyPress(f.PushButton12, Qt::Key(key));
         for (int repeat = 0; repeat < 3; ++repeat) {
-            QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            if (repeatsReleases) {
+                QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+                QCoreApplication::sendEvent(f.PushButton12, &up);
+            }
+            QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(f.PushButton12, &again);
         }
-        QTest::keyRelease(f.PushButton12, Qt::Key_Return);
+        QVERIFY(h.fakes.boxes.shown.empty());
+        QTest::keyRelease(f.PushButton12, Qt::Key(key));
         QCOMPARE(h.fakes.boxes.shown.size(), size_t(1));
     }
 

@@ -10,7 +10,7 @@
 #include "FuzzFailure.h"
 #include "FuzzInput.h"
 #include "ScratchFile.h"
-#include "search/TextChunkReader.h"
+#include "support/TextChunkReader.h"
 
 namespace {
 

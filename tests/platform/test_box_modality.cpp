@@ -326,6 +326,40 @@ class TestBoxModality : public QObject {
         QCOMPARE(QApplication::focusWidget(), &window.text);
     }
 
+    // Only the left button clicks through a box: a right or middle click on the button the box
+    // lets through does nothing, as on any button.
+    void onlyTheLeftButtonClicksThrough_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void onlyTheLeftButtonClicksThrough() {
+        QFETCH(int, button);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BoxModality modality;
+        const BoxModality::Owner owner(modality, window, [] {});
+        QtMessageBoxes boxes(modality);
+        const ClickThrough through{&window.stop, [] { return true; }};
+        const BoxModality::LetClicksThrough letThrough(modality, through);
+        bool boxUp = false;
+        QTimer::singleShot(0, &window, [&] {
+            QDialog* box = shownDialog();
+            boxUp = box && QTest::qWaitFor([&] { return QApplication::activeWindow() == box; });
+            QWindow* handle = window.windowHandle();
+            QTest::mousePress(handle, Qt::MouseButton(button), {}, centreOf(window.stop));
+            QTest::qWait(120);
+            QTest::mouseRelease(handle, Qt::MouseButton(button), {}, centreOf(window.stop));
+            if (box)
+                box->accept();
+        });
+        boxes.messageBox("text", MsgButtons::Ok, MsgIcon::None, "Caption");
+        QVERIFY(boxUp);
+        QCOMPARE(window.stops, 0);
+        QVERIFY(!window.stop.isDown());
+    }
+
     // A box over a window that is not shown yet, as a report of the start-up is, stands in the
     // middle of the screen; one over a shown window, in the middle of the window.
     void aBoxStandsInTheMiddle() {

@@ -7,7 +7,7 @@
 #include "platform/Utf8Decoder.h"
 #include "platform/WildcardPattern.h"
 #include "search/CaseFolding.h"
-#include "search/TextChunkReader.h"
+#include "support/TextChunkReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,6 +31,23 @@ inline qint64 bytesReadByThisProcess() {
 // What the calling thread has read so far.
 inline qint64 bytesReadByThisThread() {
     return bytesReadAccordingTo("/proc/thread-self/io");
+}
+
+// What the threads of this process with this name have read so far, together; -1 where the
+// kernel does not tell.
+inline qint64 bytesReadByThreadsNamed(const QByteArray& name) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    qint64 total = -1;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        const qint64 read =
+            bytesReadAccordingTo(QFile::encodeName(tasks.filePath(task + "/io")).constData());
+        if (read >= 0)
+            total = std::max<qint64>(total, 0) + read;
+    }
+    return total;
 }
 
 // The threads this process runs now.

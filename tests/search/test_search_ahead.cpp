@@ -10,6 +10,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
+#include "search/RunReader.h"
 #include "search/SearchAhead.h"
 
 #include <QDateTime>
@@ -20,10 +21,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitizers' own allocator tells what it holds (their header does not come with every
@@ -347,6 +352,89 @@ class TestSearchAhead : public QObject {
                      QStringLiteral("%1 of %2 judges read").arg(descriptorsOn(huge)).arg(Judges)));
     }
 
+    // The bytes of the jobs a stop drops count no more: after a stop and a new start, every
+    // judge goes to work at once, though the dropped verdicts had filled the bytes ahead.
+    void droppedJobsBytesNoLongerCountAfterStopAndStart() {
+        FileFixture own;
+        constexpr int Judges = 4;
+        constexpr qint64 Small = qint64(1) << 20;
+        QStringList first;
+        for (int k = 0; k < 6; ++k)
+            first << own.write(QStringLiteral("small%1.txt").arg(k), QByteArray(Small, 'x'));
+        QStringList huge;
+        for (int k = 0; k < Judges; ++k) {
+            huge << own.write(QStringLiteral("huge%1.bin").arg(k), "");
+            QVERIFY(QFile::resize(huge.back(), qint64(1) << 40)); // sparse: read at once, long
+        }
+        SearchAheadLimits limits = smallLimits(Judges);
+        limits.hinters = 0;
+        limits.bytesAhead = Small;
+        SearchAhead ahead(CodePage::named("UTF-8"), limits);
+        ahead.restart(QStringLiteral("needle"), true);
+        ahead.request(1, first);
+        // The first verdicts fill the bytes ahead; no judge starts another file. Once the judges
+        // have read two files and let go of them, their verdicts are in a moment later.
+        const qint64 before = bytesReadByThisProcess();
+        QVERIFY(eventually([&] {
+            return bytesReadByThisProcess() - before >= 2 * Small && descriptorsOn(first) == 0;
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ahead.stop();
+        ahead.restart(QStringLiteral("needle"), true);
+        ahead.request(1, huge);
+        QVERIFY2(eventually([&] { return descriptorsOn(huge) == Judges; }),
+                 qPrintable(
+                     QStringLiteral("%1 of %2 judges read").arg(descriptorsOn(huge)).arg(Judges)));
+        ahead.stop();
+    }
+
+    // A file that tells no size (a /proc file, which may never end) is left to the run, which
+    // reads it under its "Stop": no judge reads it ahead, beyond any budget.
+    void aSizelessFileIsNotJudgedByAWorker() {
+        const QString endless = QStringLiteral("/proc/%1/pagemap").arg(::getpid());
+        if (!QFileInfo(endless).isReadable())
+            QSKIP("no such pseudo-file here");
+        SearchAheadLimits limits = smallLimits(1);
+        limits.hinters = 0;
+        SearchAhead ahead(CodePage::named("UTF-8"), limits);
+        ahead.restart(QStringLiteral("needle"), true);
+        ahead.request(1, {endless});
+        // A judge that read it would hold it open now, for long.
+        for (int k = 0; k < 30 && descriptorsOn({endless}) == 0; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        int asked = 0;
+        const auto verdict = ahead.take(1, endless, [&] {
+            ++asked;
+            return false;
+        });
+        QVERIFY2(!verdict, "a worker judged the sizeless file");
+        QCOMPARE(asked, 0);
+        ahead.stop();
+    }
+
+    // A file dated far ahead (ext4 takes dates up to the year 2446) has a version like any
+    // other: a worker's verdict on it is taken, and a change of its time by a nanosecond is seen.
+    void aFileDatedInTheYear2300HasAVersion() {
+        FileFixture own;
+        const QString dated = own.write(QStringLiteral("dated.txt"), "lacks it");
+        // 2300-01-01 00:00:00 UTC, and a nanosecond short of a second.
+        const timespec when{time_t(10'413'792'000), 999'999'999};
+        const timespec times[2] = {when, when};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(dated).constData(), times, 0) != 0)
+            QSKIP("this file system takes no such date");
+        const std::optional<FileVersion> version = fileVersionOf(dated);
+        QVERIFY(version);
+        QCOMPARE(version->modified.seconds, int64_t(10'413'792'000));
+        QCOMPARE(version->modified.nanoseconds, int64_t(999'999'999));
+        QCOMPARE(fileVersionOf(dated), version);
+        const timespec later[2] = {when, {when.tv_sec + 1, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dated).constData(), later, 0), 0);
+        QVERIFY(fileVersionOf(dated) != version);
+        Run r(smallLimits(2), {own.write(QStringLiteral("first.txt"), "lacks it"), dated});
+        r.search(QStringLiteral("needle"), true);
+        QCOMPARE(itemTexts(r.results).size(), 2);
+    }
+
     // The run's entries are those of its start: the workers read none added during the run.
     void noWorkerReadsAnEntryAddedDuringTheRun() {
         FileFixture own;
@@ -406,21 +494,23 @@ class TestSearchAhead : public QObject {
         const QString first = own.write(QStringLiteral("first.txt"), "lacks it");
         const QString large =
             own.write(QStringLiteral("large.txt"), QByteArray(Size, 'x') + "needle");
-        Run r(smallLimits(1), {first, large});
+        const QString last = own.write(QStringLiteral("last.txt"), "lacks it too");
+        Run r(smallLimits(1), {first, large, last});
+        qint64 byTheRun = -1;
         r.change = [&](Run&, int file) {
             if (file == 2) // the worker has judged the large file by now
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (file == 3) // the run has taken the large file's verdict
+                byTheRun = bytesReadByThreadsNamed(RunReader::ThreadName);
         };
-        const qint64 before = bytesReadByThisThread();
         r.search(QStringLiteral("needle"), true);
-        const qint64 byTheRun = bytesReadByThisThread() - before;
-        QCOMPARE(itemTexts(r.results), QStringList{first});
-        if (before < 0)
-            QSKIP("the kernel does not count this thread's reads");
+        QCOMPARE(itemTexts(r.results), (QStringList{first, last}));
+        if (byTheRun < 0)
+            QSKIP("the kernel does not count the run's reads");
         QCOMPARE_LT(byTheRun, Size);
     }
 
-    // The workers do judge ahead: the run's own thread reads few of the files.
+    // The workers do judge ahead: the run's reader reads few of the files.
     void theWorkersReadMostFiles() {
         FileFixture own;
         QStringList list;
@@ -428,14 +518,34 @@ class TestSearchAhead : public QObject {
         for (int k = 0; k < 40; ++k)
             list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(Size, 'x'));
         Run r(smallLimits(2), list);
-        r.change = [&](Run&, int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
-        const qint64 before = bytesReadByThisThread();
+        qint64 byTheRun = -1;
+        r.change = [&](Run&, int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            byTheRun = std::max(byTheRun, bytesReadByThreadsNamed(RunReader::ThreadName));
+        };
         r.search(QStringLiteral("needle"), true);
-        const qint64 byTheRun = bytesReadByThisThread() - before;
-        if (before < 0)
-            QSKIP("the kernel does not count this thread's reads");
+        if (byTheRun < 0)
+            QSKIP("the kernel does not count the run's reads");
         QCOMPARE_LT(byTheRun, Size * list.size() / 2);
         QCOMPARE(itemTexts(r.results), list);
+    }
+
+    // The run's own thread opens, looks up and reads nothing: a file system that stops answering
+    // holds the run's reader, never the window.
+    void theRunsThreadReadsNoFile() {
+        FileFixture own;
+        QStringList list;
+        for (int k = 0; k < 30; ++k)
+            list << own.write(QStringLiteral("g%1.txt").arg(k), QByteArray(64 * 1024, 'x'));
+        for (const int judges : {0, 2}) {
+            Run r(smallLimits(judges), list);
+            const qint64 before = bytesReadByThisThread();
+            r.search(QStringLiteral("needle"), true);
+            if (before < 0)
+                QSKIP("the kernel does not count this thread's reads");
+            QCOMPARE_LT(bytesReadByThisThread() - before, 4096); // the count's own read
+            QCOMPARE(itemTexts(r.results), list);
+        }
     }
 
     // At most eight judges, and the hinting threads only once a run reads from the disk.
@@ -448,7 +558,8 @@ class TestSearchAhead : public QObject {
         SearchAheadLimits limits = smallLimits(12);
         limits.hinters = 3;
         Run warm(limits, list);
-        QCOMPARE(threadsOfThisProcess(), before + SearchAheadLimits::MostJudges);
+        // None before a run needs them: a window that never searches runs no helper.
+        QCOMPARE(threadsOfThisProcess(), before);
         warm.search(QStringLiteral("needle"), true);
         warm.search(QStringLiteral("needle"), true); // every file in memory now
         QCOMPARE(threadsOfThisProcess(), before + SearchAheadLimits::MostJudges);
@@ -460,6 +571,7 @@ class TestSearchAhead : public QObject {
         if (!probe.startIsOnDisk())
             QSKIP("this file system keeps the files in memory: no read is cold");
         Run cold(limits, list);
+        QCOMPARE(threadsOfThisProcess(), before + SearchAheadLimits::MostJudges);
         cold.search(QStringLiteral("needle"), true);
         QCOMPARE(threadsOfThisProcess(),
                  before + 2 * SearchAheadLimits::MostJudges + limits.hinters);

@@ -258,17 +258,19 @@ class TestSearchRun : public QObject {
         const QString after = s.file("after.txt", "lacks it");
         s.list({before, big, after});
         const qint64 readBefore = bytesReadByThisProcess();
-        QString barWhileReading;
-        s.h.fakes.loop.onYield = [&](int k) {
-            // Yield 2 is the run's own before the big file, 3 the first one while reading it.
-            if (k == 3) {
-                barWhileReading = s.f.ProgressBar1->format();
+        // A yield while the big file is read, the bar naming it. (The first file, too, may take
+        // long enough to yield while it is read on a busy machine.)
+        bool clicked = false;
+        s.h.fakes.loop.onWaitYield = [&](int) {
+            if (!clicked && s.f.ProgressBar1->format() == "Processing: " + FileNamePart(big)) {
+                clicked = true;
                 s.f.PushButton1->click();
             }
         };
         s.run("word");
-        QCOMPARE(s.h.fakes.loop.yields, 3);
-        QCOMPARE(barWhileReading, "Processing: " + FileNamePart(big));
+        QVERIFY(clicked);
+        // The run's own yields, one before each file: it ended at the click.
+        QCOMPARE(s.h.fakes.loop.yields, 2);
         QCOMPARE(s.results(), QStringList{before});
         QCOMPARE(s.messages(), QStringList{"Done."});
         QVERIFY(bytesReadByThisProcess() - readBefore < (qint64(1) << 30));
@@ -304,6 +306,24 @@ class TestSearchRun : public QObject {
                                            "File not found @130"}));
         QCOMPARE(s.messages().last(), QStringLiteral("Done."));
         QVERIFY(s.h.fakes.boxes.shown[0].text.contains("Form1.PushButton1_Click"));
+    }
+
+    // A symbolic link to a file in the input list is searched as the file it names (the
+    // regular-file check follows links, as opening does); a link to a folder is still refused.
+    void aLinkToAFileIsSearchedAsTheFile() {
+        SearchHarness s;
+        const QString lacks = s.file("lacks.txt", "lacks it");
+        const QString holds = s.file("holds.txt", "a word here");
+        const QString toLacks = s.files.path("to-lacks");
+        const QString toHolds = s.files.path("to-holds");
+        const QString toFolder = s.files.path("to-folder");
+        QVERIFY(QFile::link(lacks, toLacks));
+        QVERIFY(QFile::link(holds, toHolds));
+        QVERIFY(QFile::link(s.files.dir.path(), toFolder));
+        s.list({toLacks, toHolds, toFolder});
+        s.run("word");
+        QCOMPARE(s.results(), QStringList{toLacks});
+        QCOMPARE(s.reports(), QStringList{"Path/File access error (a folder, not a file) @130"});
     }
 
     // A run over many files that cannot be read brings a report for each. Behind the first one

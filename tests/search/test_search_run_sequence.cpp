@@ -10,6 +10,18 @@
 
 namespace {
 
+// The calls without the waits for a file that took long, which a busy machine may bring to any
+// file: the progress shown at once and, after the yield, the hourglass again.
+QStringList withoutLongWaits(QStringList calls) {
+    for (qsizetype k = 0; k + 1 < calls.size();) {
+        if (calls[k] == QLatin1String("show now") && calls[k + 1] == QLatin1String("hourglass"))
+            calls.remove(k, 2);
+        else
+            ++k;
+    }
+    return calls;
+}
+
 struct Run : RecordedRun {
     QString file(const QString& name, const QByteArray& bytes) { return files.write(name, bytes); }
     FileFixture files;
@@ -29,7 +41,7 @@ class TestSearchRunSequence : public QObject {
         r.input.addColumnHeader(QStringLiteral("Files"));
         r.loop.onYield = [&](int) { r.window.calls << "yield"; };
         r.search("needle");
-        QCOMPARE(r.window.calls,
+        QCOMPARE(withoutLongWaits(r.window.calls),
                  (QStringList{"hourglass", "caption Stop", "progress 50", "text Processing: a.txt",
                               "yield", "hourglass", "progress 100", "text Processing: b.txt",
                               "yield", "hourglass", "normal pointer", "progress 0",

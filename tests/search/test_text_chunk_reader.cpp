@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchFixture.h"
 #include "platform/PlatformError.h"
-#include "search/TextChunkReader.h"
+#include "support/TextChunkReader.h"
 
 #include <QTest>
 

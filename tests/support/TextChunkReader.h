@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <cstddef>
 
-// The system's reader of a file's whole text, for a caller that wants the text itself. The search
-// run does not use it: FileSearcher (search/FileSearcher.h) streams each file instead, and says
-// why and where the two read a file's text differently.
+// A reader of a file's whole text, for the tests that check the UTF-8 decoder through it. The
+// search run does not use it: FileSearcher (search/FileSearcher.h) streams each file instead, and
+// says why and where the two read a file's text differently.
 
 // The number of characters in every chunk of a file's text but the last.
 inline constexpr qsizetype TextChunkLength = 65536;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/TextChunkReader.h"
+#include "support/TextChunkReader.h"
 
 #include "platform/ReadableFile.h"
 #include "platform/Utf8Decoder.h"

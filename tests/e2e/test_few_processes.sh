@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under a tight limit on processes (ulimit -u), which also bounds threads, the window still shows
+# and paints, and a search still runs: the program's helper threads start only when a run needs
+# them, and a refused thread start leaves the work to the window's thread.
+# The limit does not bind root; as root the program runs as the user nobody.
+# Usage: test_few_processes.sh PATH-TO-VANTOREL
+source "$(dirname "$0")/desktop.sh"
+program=$(realpath "$1")
+passed=0
+failed=0
+pass() { echo "PASS: $1"; passed=$((passed + 1)); }
+flunk() {
+    echo "FAIL: $1"
+    echo "--- the program's output ---"
+    cat "$E2E_TMP/program.log" 2>/dev/null || true
+    echo "---"
+    failed=$((failed + 1))
+}
+
+# Qt alone runs five threads here (the window's, its X connection's, D-Bus's and two pooled ones);
+# the program adds none until a search needs them.
+limit=${E2E_PROCESS_LIMIT:-5}
+as_user=()
+home=$E2E_TMP/home
+mkdir -p "$home/files"
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || { echo "SKIP: no setpriv to leave root"; exit 77; }
+    chmod 711 "$E2E_TMP"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+for i in $(seq 20); do printf 'nothing here\n' > "$home/files/f-$i.txt"; done
+printf 'a needle here\n' > "$home/files/holds.txt"
+for f in "$home"/files/*; do printf '%s\r\n' "$f"; done > "$home/list.txt"
+mkdir -p -m 700 "$home/runtime" "$home/config"
+[ "$(id -u)" -eq 0 ] && chown -R nobody:nogroup "$home"
+
+start_display
+(
+    ulimit -u "$limit"
+    export XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime HOME=$home
+    unset QT_QPA_PLATFORM
+    exec "${as_user[@]}" "$program"
+) >"$E2E_TMP/program.log" 2>&1 &
+E2E_PIDS+=($!)
+MAIN_WINDOW=$(wait_windows "^Vantorel$" 1 | head -n1)
+wait_idle
+read -r WIN_X WIN_Y < <(xdotool getwindowgeometry --shell "$MAIN_WINDOW" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+
+# A window that never painted is black; the window's face is the desktop's button colour.
+painted=no
+for _ in $(seq 50); do
+    mean=$(import -window "$MAIN_WINDOW" png:- 2>/dev/null | convert - -format '%[fx:mean]' info: 2>/dev/null || echo 0)
+    if awk -v m="$mean" 'BEGIN { exit !(m > 0.2) }'; then painted=yes; break; fi
+    sleep 0.1
+done
+if [ "$painted" = yes ]; then pass "the window paints under ulimit -u $limit"
+else flunk "the window stayed dark under ulimit -u $limit (mean brightness $mean)"; fi
+
+click_load_list
+answer_message_box Return                       # "File should look like: ..."
+answer_file_dialog "^Add File" "$home/list.txt"
+set_phrase "needle"
+search_and_wait                                 # "Done."
+save_results_to "$home/results.txt"
+for _ in $(seq 100); do [ -e "$home/results.txt" ] && break; sleep 0.1; done
+if [ "$(grep -c 'f-' "$home/results.txt" 2>/dev/null)" = 20 ] && ! grep -q holds "$home/results.txt"; then
+    pass "a search runs under ulimit -u $limit"
+else
+    flunk "the search under ulimit -u $limit gave: $(cat "$home/results.txt" 2>/dev/null)"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

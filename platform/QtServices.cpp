@@ -128,6 +128,11 @@ void QtEventLoop::yield() {
     lastPoll_.start();
 }
 
+void QtEventLoop::answerEvents() {
+    QCoreApplication::processEvents();
+    lastPoll_.start();
+}
+
 QPoint QtDesktopServices::cursorPos() {
     return QCursor::pos();
 }

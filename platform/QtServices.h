@@ -63,6 +63,7 @@ class QtEventLoop : public EventLoop {
     // The longest a yield leaves the window system's new input unread, in milliseconds.
     static constexpr int PollInterval = 5;
     void yield() override;
+    void answerEvents() override;
 
   private:
     QElapsedTimer lastPoll_;

@@ -109,6 +109,11 @@ void FakeEventLoop::yield() {
         QCoreApplication::processEvents();
 }
 
+void FakeEventLoop::answerEvents() {
+    if (processQtEvents)
+        QCoreApplication::processEvents();
+}
+
 void FakeDesktopServices::exitProcess() {
     exited = true;
     throw ProcessExited{};

@@ -105,6 +105,8 @@ class FakeRandomSource : public RandomSource {
 class FakeEventLoop : public EventLoop {
   public:
     void yield() override;
+    // Not counted as a yield: how long a call on the file system takes is no step of the work.
+    void answerEvents() override;
     int yields = 0;
     // Runs at every yield with the yield's number, counted from 1.
     std::function<void(int)> onYield;

@@ -74,11 +74,11 @@ display_refused() {
     grep -qE "could not connect to display|Could not load the Qt platform plugin" "$1"
 }
 
-# Waits until the process has ended; prints its exit status (128 + N for signal N).
+# Waits until the process (a child of this shell: not from inside $(...)) has ended; sets
+# EXIT_STATUS to its exit status (128 + N for signal N).
 wait_exit() {
-    local pid=$1 status=0
-    wait "$pid" 2>/dev/null || status=$?
-    echo "$status"
+    EXIT_STATUS=0
+    wait "$1" 2>/dev/null || EXIT_STATUS=$?
 }
 
 # Waits until the process holds the file open (its run has come to that file).
@@ -132,7 +132,8 @@ start_program() {
                  "(its output: $(tr '\n' ' ' < "$log" | cut -c1-300))" >&2
             continue
         fi
-        fail "the program ended with status $(wait_exit "$pid") before its window showed"
+        wait_exit "$pid"
+        fail "the program ended with status $EXIT_STATUS before its window showed"
     done
     wait_idle
     read -r WIN_X WIN_Y < <(xdotool getwindowgeometry --shell "$MAIN_WINDOW" |

@@ -69,7 +69,8 @@ pid=${E2E_PIDS[-1]}
 start_save_over_old
 click_start                                     # a search run inside the save
 kill -TERM "$pid"
-status=$(wait_exit "$pid")
+wait_exit "$pid"
+status=$EXIT_STATUS
 kept=$(kept_content)
 left=$(temporaries)
 what="a search started during a save, then SIGTERM"
@@ -86,7 +87,8 @@ pid=${E2E_PIDS[-1]}
 start_save_over_old
 sleep "$(printf '0.%03d' $((RANDOM % 51)))"
 kill -KILL "$E2E_DISPLAY_PID"
-status=$(wait_exit "$pid")
+wait_exit "$pid"
+status=$EXIT_STATUS
 kept=$(kept_content)
 left=$(temporaries)
 what="the display lost during a save"

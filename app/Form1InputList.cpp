@@ -101,8 +101,9 @@ void Form1::PushButton8_Click() {
             continue;
         }
         g(112, [&] {
+            FileSystemCaller fileSystem(services_.loop);
             LoadListFile(ListView1->items(), path, services_.codePage, services_.boxes,
-                         applicationTitle_);
+                         applicationTitle_, fileSystem);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "platform/DisplayText.h"
 #include "platform/FileSystem.h"
+#include "platform/FileSystemCaller.h"
 #include "results/ClipboardCopy.h"
 #include "results/ResultsEditing.h"
 #include "results/ResultsFile.h"
@@ -31,8 +32,11 @@ void Form1::PushButton2_Click() {
     if (path.isEmpty()) // 118
         return;
 
+    // The checks on the file system are made off the window's thread: a network folder that does
+    // not answer leaves the window alive.
+    FileSystemCaller fileSystem(services_.loop);
     bool exists = false;
-    g(120, [&] { exists = PathExists(path); });
+    g(120, [&] { exists = fileSystem([&] { return PathExists(path); }); });
     MsgAnswer answer = MsgAnswer::No;
     if (exists) {
         g(122, [&] {
@@ -49,22 +53,35 @@ void Form1::PushButton2_Click() {
         return;
 
     g(128, [&] { pointer_.set(PointerShape::Hourglass); });
+    // The rows are gathered first, yielding between them, and only then written, with no yield
+    // while the file is open: the writer holds the termination signals, and a hold across a
+    // yield would also hold them over whatever the yield runs (a search started meanwhile, a
+    // close). Nothing is created before the last row is in, so a program that ends meanwhile
+    // (a signal, the display gone) leaves the old file as it was and no temporary file.
+    //
     // A file that cannot be created, or a row that no file can hold, is reported once and no row
-    // is tried; a write that fails, or a row that vanished while the loop yielded, is reported
-    // once and ends the writing.
-    std::optional<ResultsFile> file;
+    // is tried; a row that vanished while the loop yielded is reported once and ends the rows
+    // (those before it are saved); a write that fails is reported once and ends the writing.
+    QStringList rows;
     if (g(130, [&] {
             ResultsFile::refuseLineBreaks(ListView2->items());
-            file.emplace(path, services_.codePage);
+            fileSystem([&] { ResultsFile::checkTarget(path); });
         })) {
         int count = 0;
         g(132, [&] { count = ListView2->items().count(); });
+        rows.reserve(count);
         for (int row = 1; row <= count; ++row) {
             g(134, [&] { services_.loop.yield(); });
-            if (!g(136, [&] { file->writeLine(ListView2->items().text(row)); }))
+            if (!g(136, [&] { rows.append(ListView2->items().text(row)); }))
                 break;
         }
-        g(140, [&] { file->close(); });
+        std::optional<ResultsFile> file;
+        if (g(130, [&] { file.emplace(path, services_.codePage); })) {
+            for (const QString& row : std::as_const(rows))
+                if (!g(136, [&] { file->writeLine(row); }))
+                    break;
+            g(140, [&] { file->close(); });
+        }
     }
     g(142, [&] { pointer_.set(PointerShape::Default); });
 }

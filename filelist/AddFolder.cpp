@@ -32,18 +32,19 @@ bool isDriveRoot(const QString& folder) {
 
 // A folder of the folder list (its path ends in a separator) is a folder: the listing of its
 // parent said so, or a lookup does.
-bool isFolder(const QString& folder, const FolderWalk& walk) {
-    return walk.foundAttributes(folder) >= 0 || IsDirectory(folder);
+bool isFolder(const QString& folder, FolderWalk& walk) {
+    return walk.foundAttributes(folder) >= 0 ||
+           walk.fileSystem()([&] { return IsDirectory(folder); });
 }
 
 // Whether the walk lists a folder's subfolders and keeps it: hidden system folders are left
 // out with everything below them, a root folder never is.
-bool walkedInto(const QString& folder, const FolderWalk& walk) {
+bool walkedInto(const QString& folder, FolderWalk& walk) {
     if (isDriveRoot(folder))
         return true;
     int attributes = walk.foundAttributes(folder);
     if (attributes < 0)
-        attributes = fileAttributes(folder.chopped(1));
+        attributes = walk.fileSystem()([&] { return fileAttributes(folder.chopped(1)); });
     return attributes != kHiddenSystemFolderLink && attributes != kHiddenSystemFolder;
 }
 
@@ -135,7 +136,9 @@ void GetSubDirectories2016(FolderList& folders, bool recursive, FolderWalk& walk
             continue;
         }
         DirectoryListing contents;
-        statement(118, [&] { contents = readDirectory(folder, true); });
+        statement(118, [&] {
+            contents = walk.fileSystem()([&] { return readDirectory(folder, true); });
+        });
         if (contents.identity)
             walk.firstMeeting(*contents.identity);
         for (const DirectoryEntry& sub : contents.folders) {
@@ -196,7 +199,7 @@ void AddFilesInFolderTree(const QString& root, const QString& pattern, ListItems
         DirectoryListing contents;
         statement(118, [&] {
             if (!walk.takeFiles(folder, contents))
-                contents = readDirectory(prefix, false);
+                contents = walk.fileSystem()([&] { return readDirectory(prefix, false); });
         });
         statement(126, [&] {
             for (const DirectoryEntry& file : contents.files) {

@@ -5,6 +5,7 @@
 #include "platform/DirectoryListing.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
+#include "platform/FileSystemCaller.h"
 #include "platform/Guard.h"
 
 #include <QHash>
@@ -47,6 +48,8 @@ class FolderWalk {
     FolderWalk& operator=(const FolderWalk&) = delete;
 
     EventLoop& loop() { return loop_; }
+    // Every call of the walk on the file system goes through it, off the window's thread.
+    FileSystemCaller& fileSystem() { return fileSystem_; }
     const CodePage& codePage() const { return codePage_; }
     const Guard& report() const { return report_; }
     // Records a directory as met; false when it was met before in this walk.
@@ -63,6 +66,7 @@ class FolderWalk {
 
   private:
     EventLoop& loop_;
+    FileSystemCaller fileSystem_{loop_};
     const CodePage& codePage_;
     Guard report_;
     std::set<FileIdentity> met_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filelist/ListFile.h"
 
+#include <optional>
+
 #include "filelist/RowsAppendedOnExit.h"
 #include "platform/CommonDialog.h"
 #include "platform/DisplayText.h"
@@ -101,20 +103,28 @@ bool HasBadCharacters(const QString& path) {
 }
 
 void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage,
-                  MessageBoxes& boxes, const QString& title) {
-    if (!PathExists(path)) {
+                  MessageBoxes& boxes, const QString& title, FileSystemCaller& fileSystem) {
+    if (!fileSystem([&] { return PathExists(path); })) {
         boxes.messageBox(QCoreApplication::translate("FileList", "File not found"), MsgButtons::Ok,
                          MsgIcon::None, title);
         return;
     }
-    ReadableFile file(path);
-    ListFileLines lines(codePage, static_cast<qsizetype>(file.size()));
-    // The lines read before a failure stay in the list.
-    const RowsAppendedOnExit appendOnExit(list, lines.lines());
-    QByteArray buffer(kReadSize, Qt::Uninitialized);
-    while (const size_t n = file.read(buffer.data(), static_cast<size_t>(buffer.size())))
-        lines.feed(QByteArrayView(buffer.constData(), static_cast<qsizetype>(n)));
-    lines.finish();
+    std::optional<ReadableFile> file;
+    fileSystem([&] { file.emplace(path); });
+    ListFileLines lines(codePage, static_cast<qsizetype>(file->size()));
+    {
+        // The lines read before a failure stay in the list.
+        const RowsAppendedOnExit appendOnExit(list, lines.lines());
+        QByteArray buffer(kReadSize, Qt::Uninitialized);
+        const auto readSome = [&] {
+            return file->read(buffer.data(), static_cast<size_t>(buffer.size()));
+        };
+        while (const size_t n = fileSystem(readSome))
+            lines.feed(QByteArrayView(buffer.constData(), static_cast<qsizetype>(n)));
+        lines.finish();
+    }
+    // A close can wait for a user-space file system as well.
+    fileSystem([&] { file.reset(); });
 }
 
 QString ListFileExampleMessage() {

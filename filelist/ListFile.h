@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/FileSystemCaller.h"
+
 #include "platform/CodePage.h"
 
 #include <QByteArray>
@@ -50,9 +52,10 @@ bool HasBadCharacters(const QString& path);
 // Appends every line of the list file to the list, as it stands, in one batch. A missing file
 // gives the "File not found" box. A failure to open or read passes up once the lines read before
 // it are in the list. Only ordinary files are read: a folder, pipe or device fails with the
-// platform's access error rather than hang.
+// platform's access error rather than hang. Every call on the file system goes through
+// `fileSystem`, off the window's thread.
 void LoadListFile(ListItems& list, const QString& path, const CodePage& codePage,
-                  MessageBoxes& boxes, const QString& title);
+                  MessageBoxes& boxes, const QString& title, FileSystemCaller& fileSystem);
 
 // "Load List Of Files From Text File": the example shown first, the dialog's settings, and the
 // box for a chosen path whose name the file system cannot take.

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +87,23 @@ PlatformError creationError(int err) {
 }
 
 } // namespace
+
+void AtomicFileWriter::checkTarget(const QString& path) {
+    const QByteArray target = resolveLinks(openablePath(path));
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            throw PlatformError::notAFile(st.st_mode);
+        return;
+    }
+    if (errno != ENOENT)
+        throw PlatformError::fromErrno(errno);
+    // A new file: its folder has to be there.
+    if (::stat(folderOf(target).constData(), &st) != 0)
+        throw creationError(errno);
+    if (!S_ISDIR(st.st_mode))
+        throw creationError(ENOTDIR);
+}
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : hold_(std::in_place) {
     target_ = resolveLinks(openablePath(path));
@@ -186,25 +205,61 @@ void AtomicFileWriter::write(const char* data, size_t size) {
     }
 }
 
+namespace {
+
+// Reserves room for the first `size` bytes of the file without changing its size, so that a
+// write cut short leaves no bytes that were in neither the old nor the new content. Where the file
+// system reserves nothing, its free room is asked for instead. Fails with the errno.
+void reserveRoom(int fd, off_t size, off_t oldSize) {
+    // A reservation that keeps the size is not held against the process's file size limit,
+    // which would stop the write half-way: it is asked first.
+    struct rlimit sizeLimit {};
+    if (size > oldSize && ::getrlimit(RLIMIT_FSIZE, &sizeLimit) == 0 &&
+        sizeLimit.rlim_cur != RLIM_INFINITY && static_cast<rlim_t>(size) > sizeLimit.rlim_cur)
+        throw PlatformError::fromErrno(EFBIG);
+    int err = 0;
+    while (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        err = errno;
+        if (err != EINTR)
+            break;
+        err = 0;
+    }
+    if (err == 0)
+        return;
+    if (err != EOPNOTSUPP && err != ENOSYS)
+        throw PlatformError::fromErrno(err);
+    if (size <= oldSize)
+        return; // the old file's own blocks take the new content
+    struct statvfs room {};
+    int asked = 0;
+    do {
+        asked = ::fstatvfs(fd, &room);
+    } while (asked != 0 && errno == EINTR);
+    if (asked != 0)
+        return; // nothing tells the room: the write itself finds out
+    const auto free = static_cast<unsigned long long>(room.f_bavail) * room.f_frsize;
+    if (free < static_cast<unsigned long long>(size - oldSize))
+        throw PlatformError::fromErrno(ENOSPC);
+}
+
+} // namespace
+
 void AtomicFileWriter::writeInPlace() {
     const auto size = static_cast<off_t>(inPlaceContent_.size());
     // The whole size is reserved before the first byte of the old content is overwritten: a
     // disk without room for it fails here, with the old file untouched.
     if (size > 0) {
-        int err = 0;
-        do {
-            err = ::posix_fallocate(fd_, 0, size);
-        } while (err == EINTR);
-        if (err != 0) {
-            // A reservation that failed half-way may have lengthened the file (or, where the
-            // system writes zeros in its stead, filled it out): the old content ends where it
-            // ended.
+        try {
+            reserveRoom(fd_, size, oldSize_);
+        } catch (...) {
+            // A reservation that failed half-way may have changed the file's size (a file system
+            // that fills the room with zeros in its stead): the old content ends where it ended.
             struct stat now {};
-            if (::fstat(fd_, &now) == 0 && now.st_size > oldSize_ &&
+            if (::fstat(fd_, &now) == 0 && now.st_size != oldSize_ &&
                 ::ftruncate(fd_, oldSize_) != 0) {
                 // the file keeps its old content in front of what could not be taken back
             }
-            throw PlatformError::fromErrno(err);
+            throw;
         }
     }
     writeAll(fd_, inPlaceContent_.constData(), static_cast<size_t>(size));

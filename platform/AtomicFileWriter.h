@@ -21,9 +21,14 @@
 //
 // Where the folder may not be written but the file may, the file is written in place instead, as
 // the only way left. The old content is then left as it is until commit(), which first reserves
-// the new content's whole size on the disk (the bytes wait in memory till then), so that a full
-// disk fails before the first byte is overwritten and keeps the old file whole. Only an error of
-// the disk itself, SIGKILL or a power cut in the middle of commit() can leave a mix of the two.
+// the new content's whole size on the disk without changing the file's size (the bytes wait in
+// memory till then), so that a full disk fails before the first byte is overwritten and keeps
+// the old file whole. A file system that reserves nothing (older NFS, many FUSE file systems) is
+// asked for its free room instead, and a save that would not fit fails the same way; there, a
+// disk that another program fills meanwhile can still fail the write half-way. Only such a
+// failure, an error of the disk itself, SIGKILL or a power cut in the middle of commit() leaves a
+// mix of the two: the new content up to where the write stood, then the rest of the old content
+// (never bytes that were in neither).
 //
 // From the writer's start to its end (commit or discard), SIGTERM, SIGHUP and SIGINT are held
 // (TerminationHold): the process acts on them once the file is whole and no temporary is left.
@@ -31,6 +36,9 @@ class AtomicFileWriter {
   public:
     // Fails with a PlatformError when the target cannot be written.
     explicit AtomicFileWriter(const QString& path);
+    // Fails with the PlatformError the writer would fail with for what the path names (a folder
+    // that does not exist, a folder, a FIFO, a device); creates and holds nothing.
+    static void checkTarget(const QString& path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;

@@ -6,7 +6,8 @@ class EventLoop {
   public:
     virtual ~EventLoop() = default;
     virtual void yield() = 0;
-    // The same while the caller waits for another thread (a file being read): how often a wait
-    // yields depends on the machine's load, which a test's double counts apart.
+    // The same while the caller waits for another thread (a file being read, a call on a file
+    // system that does not answer): how often a wait yields depends on the machine's load, which a
+    // test's double counts apart.
     virtual void yieldWhileWaiting() { yield(); }
 };

@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -182,6 +183,15 @@ QPoint QtDesktopServices::cursorPos() {
 }
 
 void QtDesktopServices::exitProcess() {
+    if (!TerminationHold::inForce()) {
+        // A helper thread that waits in the kernel for a file system that does not answer keeps
+        // the process, and with it the connection to the display, until the file system
+        // answers: the windows are taken off the screen first, so that a closed window is gone
+        // at once whatever a thread waits for.
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            window->hide();
+        QGuiApplication::sync();
+    }
     // A file being written is finished first, so that it is whole and leaves no temporary.
     TerminationHold::exitWhenReleased(0);
 }

@@ -32,6 +32,10 @@ void ResultsFile::refuseLineBreaks(const ListItems& rows) {
             throw lineBreakIn(rows.text(row));
 }
 
+void ResultsFile::checkTarget(const QString& path) {
+    AtomicFileWriter::checkTarget(path);
+}
+
 ResultsFile::ResultsFile(const QString& path, CodePage codePage)
     : file_(path), codePage_(std::move(codePage)) {
     buffer_.reserve(BufferLimit + 4096);

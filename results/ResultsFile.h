@@ -30,6 +30,9 @@ class ResultsFile {
     // Fails with "Bad file name or number" (52) naming the first row that holds a line break,
     // which no results file can hold; checked before a save writes anything.
     static void refuseLineBreaks(const ListItems& rows);
+    // Fails with the platform's error when the path cannot be saved to at all (no such folder,
+    // a folder, a FIFO or a device), before a save gathers its rows.
+    static void checkTarget(const QString& path);
 
   private:
     void flushBuffer();

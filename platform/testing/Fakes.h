@@ -116,7 +116,8 @@ class FakeEventLoop : public EventLoop {
     std::function<void(int)> onYield;
     // Whether a yield also lets Qt's own pending events run.
     bool processQtEvents = true;
-    // The yields while waiting for another thread, counted apart, and what runs at each.
+    // The yields while waiting for another thread (a file being read, a call on a file system),
+    // counted apart: how long such a call takes is no step of the work.
     void yieldWhileWaiting() override;
     int waitYields = 0;
     std::function<void(int)> onWaitYield;

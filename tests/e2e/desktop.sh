@@ -7,16 +7,36 @@ set -euo pipefail
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+E2E_LOGS=() # the program's own output, one file for each start
 e2e_cleanup() {
+    local status=${1:-$?}
+    # A test that ends with a failure says what the programs said, whatever way it failed.
+    if [ "$status" -ne 0 ] && [ -z "${E2E_OUTPUT_SHOWN:-}" ]; then print_program_output; fi
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
+# The output of every program started so far and of the display: what the program said before
+# a failure is the first thing whoever reads the log needs, and the temporary folder goes.
+print_program_output() {
+    local log
+    for log in "${E2E_LOGS[@]}" "$E2E_TMP/display.log"; do
+        [ -s "$log" ] || continue
+        echo "---- $(basename "$log") (last 60 lines) ----" >&2
+        tail -n 60 "$log" >&2
+    done
+}
+
 # A failure leaves a picture of the screen behind for whoever reads the log.
 fail() {
     echo "FAIL: $*" >&2
+    # Inside $(...) the test's own shell ends next and shows the output then.
+    if [ "$BASH_SUBSHELL" -eq 0 ]; then
+        print_program_output
+        E2E_OUTPUT_SHOWN=1
+    fi
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         local shot="${E2E_ARTIFACTS:-/tmp}/vantorel-e2e-failure.png"
         import -window root "$shot" 2>/dev/null && echo "screen at the failure: $shot" >&2
@@ -28,11 +48,59 @@ fail() {
 start_display() {
     if [ -n "${E2E_DISPLAY:-}" ]; then export DISPLAY=$E2E_DISPLAY; return; fi
     exec 9>"$E2E_TMP/display"
-    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
+    # -noreset: the server does not start over each time its last client goes (a program ended
+    # between two cases), a time in which it takes no new client.
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        >"$E2E_TMP/display.log" 2>&1 &
+    E2E_DISPLAY_PID=$!
+    E2E_PIDS+=("$E2E_DISPLAY_PID")
     for _ in $(seq 100); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
     [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+    wait_display
+}
+
+# Waits until the display takes a new client.
+wait_display() {
+    for _ in $(seq 300); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the display $DISPLAY takes no client"
+}
+
+# Whether the program's log tells that the display refused it (Qt then aborts at once).
+display_refused() {
+    grep -qE "could not connect to display|Could not load the Qt platform plugin" "$1"
+}
+
+# Waits until the process (a child of this shell: not from inside $(...)) has ended; sets
+# EXIT_STATUS to its exit status (128 + N for signal N).
+wait_exit() {
+    EXIT_STATUS=0
+    wait "$1" 2>/dev/null || EXIT_STATUS=$?
+}
+
+# Waits until the process holds the file open (its run has come to that file).
+wait_file_open() {
+    local pid=$1 path fd
+    path=$(realpath "$2")
+    [ "$2" = /proc/self/pagemap ] && path="/proc/$pid/pagemap"
+    for _ in $(seq 300); do
+        for fd in /proc/"$pid"/fd/*; do
+            [ "$(readlink "$fd" 2>/dev/null)" = "$path" ] && return 0
+        done
+        sleep 0.05
+    done
+    fail "the program $pid did not open $2"
+}
+
+# Ends a program started here and waits until it has gone with its windows, so that the next
+# start meets a display without it.
+stop_program() {
+    local pid=${1:-${E2E_PIDS[-1]}}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 # Starts the program with settings of its own (a first start) and waits for its window; any
@@ -45,12 +113,48 @@ start_program() {
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
-    "$program" "${@:2}" >"$E2E_TMP/program.log" 2>&1 &
-    E2E_PIDS+=($!)
-    MAIN_WINDOW=$(wait_windows "^Vantorel$" 1 | head -n1)
+    local attempt pid log found
+    for attempt in 1 2; do
+        wait_display
+        log="$E2E_TMP/program-$(( ${#E2E_LOGS[@]} + 1 )).log"
+        E2E_LOGS+=("$log")
+        "$program" "${@:2}" >"$log" 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        found=0
+        MAIN_WINDOW=$(wait_program_window "$pid") || found=$?
+        [ "$found" = 0 ] && break
+        [ "$found" = 2 ] && fail "no window named 'Vantorel' of the program $pid appeared"
+        # A display that refused the new client is retried once, and said; any other end of
+        # the program before its window showed is a failure of the program.
+        if [ "$attempt" = 1 ] && display_refused "$log"; then
+            echo "NOTE: the display refused the program's connection; starting it once more" \
+                 "(its output: $(tr '\n' ' ' < "$log" | cut -c1-300))" >&2
+            continue
+        fi
+        wait_exit "$pid"
+        fail "the program ended with status $EXIT_STATUS before its window showed"
+    done
     wait_idle
     read -r WIN_X WIN_Y < <(xdotool getwindowgeometry --shell "$MAIN_WINDOW" |
         awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+}
+
+# Waits for the main window of the program with the given process id; prints its id. Fails
+# (returns 1) when the program ends first, 2 when no window came in 30 s; a window of an
+# earlier program does not count.
+wait_program_window() {
+    local pid=$1 ids
+    for _ in $(seq 300); do
+        ids=$(xdotool search --onlyvisible --pid "$pid" --name "^Vantorel$" 2>/dev/null || true)
+        if [ -n "$ids" ]; then
+            printf '%s\n' "$ids" | head -n1
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 2
 }
 
 # Waits until at least COUNT visible windows match the name; prints their ids.

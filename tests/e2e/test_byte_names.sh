@@ -54,8 +54,7 @@ for locale in "${locales[@]}"; do
         echo "  expected:"; od -c "$expected" | head -n 20
         echo "  actual:"; od -c "$saved" 2>/dev/null | head -n 20
     fi
-    kill "${E2E_PIDS[-1]}" 2>/dev/null || true
-    sleep 0.5
+    stop_program
 done
 unset LOCPATH LC_ALL
 

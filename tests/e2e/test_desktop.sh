@@ -48,8 +48,7 @@ click_copy_results
 answer_message_box Return                       # "Results have been copied ..."
 xclip -o -selection clipboard > "$E2E_TMP/clipboard.txt" 2>/dev/null || true
 check "clipboard read by a second client" "$E2E_TMP/expected-saved.txt" "$E2E_TMP/clipboard.txt"
-kill "${E2E_PIDS[-1]}" 2>/dev/null || true
-sleep 0.5
+stop_program
 
 # 3. First start with the samples: load them (declining to open the folder), search for the
 #    sample phrase, save, and compare with what grep finds lacking it.

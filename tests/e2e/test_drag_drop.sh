@@ -50,8 +50,8 @@ printf '%s\n' "$data/one.txt" "$data/folder/a.txt" "$data/folder/sub/b.txt" > "$
 check "files and a folder dropped from another program" "$E2E_TMP/expected.txt" "$E2E_TMP/dropped.txt"
 grep -q "drop action 1" "$E2E_TMP/source.log" && { echo "PASS: the drop is a copy"; passed=$((passed + 1)); } ||
     { echo "FAIL: the drop is a copy"; cat "$E2E_TMP/source.log"; failed=$((failed + 1)); }
-kill "${E2E_PIDS[-1]}" "${E2E_PIDS[-2]}" 2>/dev/null || true
-sleep 0.5
+stop_program "${E2E_PIDS[-2]}"
+stop_program "${E2E_PIDS[-1]}"
 
 # Plain text naming a file is refused: the list stays empty, so the run finds no entry.
 start_program "$program"

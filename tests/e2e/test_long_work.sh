@@ -51,7 +51,7 @@ for _ in $(seq "$rows"); do printf '%s\r\n' "$E2E_TMP/files/lacks.txt"; done > "
 head -n $((rows / 2)) "$E2E_TMP/many.txt" > "$E2E_TMP/half.txt" # a save still long enough
 printf 'the old results\r\n' > "$E2E_TMP/old-content.txt"
 mkdir -p "$E2E_TMP/closed"
-trap 'chattr -i "$E2E_TMP/closed" 2>/dev/null || true; e2e_cleanup' EXIT
+trap 'status=$?; chattr -i "$E2E_TMP/closed" 2>/dev/null || true; e2e_cleanup "$status"' EXIT
 
 # Saves the results whole to a new file, which a save puts in place only once it is complete.
 save_new_file() {
@@ -130,7 +130,7 @@ for big in "$E2E_TMP/files/huge.bin" /proc/self/pagemap; do
     load_list "$E2E_TMP/long.txt"
     set_phrase "needle"
     click_start
-    sleep 1
+    wait_file_open "${E2E_PIDS[-1]}" "$big"     # the run is in the long read
     click_start                                 # the button reads "Stop"
     started=$(date +%s%N)
     answer_message_box Return                   # "Done."
@@ -141,8 +141,7 @@ for big in "$E2E_TMP/files/huge.bin" /proc/self/pagemap; do
     else
         pass "stop while reading $big ends the run (Done. within $took ms, with the box settling)"
     fi
-    kill "${E2E_PIDS[-1]}" 2>/dev/null || true
-    sleep 0.3
+    stop_program
 done
 
 echo "$passed passed, $failed failed"

@@ -27,6 +27,8 @@ printf 'this is not a cursor\n' > "$folder/HAND-M.CUR"
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
+E2E_LOGS+=("$E2E_TMP/program.log")           # shown on a failure
+wait_display
 "$folder/$(basename "$program")" >"$E2E_TMP/program.log" 2>&1 &
 E2E_PIDS+=($!)
 

@@ -44,6 +44,10 @@ class TestLongTexts : public QObject {
         QTest::newRow("control characters as their symbols")
             << QStringLiteral("/d/c\rd\te\x1b\x7f\x01.txt")
             << QString::fromUtf16(u"/d/c\u240Dd\u2409e\u241B\u2421\u2401.txt");
+        // The ends of the range: U+001F (unit separator) is the last control, U+0020 no control.
+        QTest::newRow("unit separator shows its picture, space stays a space")
+            << QString::fromUtf16(u"/d/a\u001Fb \u001Ec.txt")
+            << QString::fromUtf16(u"/d/a\u241Fb \u241Ec.txt");
         QTest::newRow("a line feed ends a line, other controls show")
             << QStringLiteral("c\rd.txt\n\tnext")
             << QString::fromUtf16(u"c\u240Dd.txt\n\u2409next");

@@ -19,9 +19,18 @@ class TestSettingsStore : public QObject {
         QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Quillmark")));
     }
 
+    // The program's own file and the fallback file its maker's programs share, which Qt reads
+    // as well: either one a FIFO would hold the program at its start.
+    void fifoInPlaceOfTheSettingsFileIsLeftAlone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the program's own file") << QStringLiteral("Quillmark/Vantorel.conf");
+        QTest::newRow("the fallback file Quillmark.conf") << QStringLiteral("Quillmark.conf");
+    }
     void fifoInPlaceOfTheSettingsFileIsLeftAlone() {
-        QCOMPARE(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
-        WaitingWriter writer(file(), "[Vantorel]\nExtension=doc\n");
+        QFETCH(QString, name);
+        const QString fifo = config.filePath(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        WaitingWriter writer(fifo, "[Vantorel]\nExtension=doc\n");
         QVERIFY(writer.cameToWait());
         {
             SettingsStore store;
@@ -35,7 +44,7 @@ class TestSettingsStore : public QObject {
         bool endedWell = false;
         QCOMPARE(writer.readRecord(endedWell), QByteArray("[Vantorel]\nExtension=doc\n"));
         QVERIFY(endedWell);
-        QVERIFY(QFile::remove(file()));
+        QVERIFY(QFile::remove(fifo));
     }
 
     // A regular settings file is read and written as always.

@@ -6,8 +6,13 @@
 #include <QTest>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <pthread.h>
+#include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +45,33 @@ Ending inChild(const std::function<void(const std::function<void(const char*)>& 
     ::close(pipeFds[0]);
     ::waitpid(pid, &ending.status, 0);
     return ending;
+}
+
+// The first line of the thread's file under /proc that starts with `prefix` (all of it if empty).
+std::string taskLine(pid_t task, const char* file, const std::string& prefix) {
+    std::ifstream in("/proc/self/task/" + std::to_string(task) + '/' + file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0)
+            return line;
+    return {};
+}
+
+// Whether the thread is blocked in read(2), as /proc tells (the call's number first).
+bool inRead(pid_t task) {
+    return taskLine(task, "syscall", {}).rfind(std::to_string(SYS_read) + ' ', 0) == 0;
+}
+
+// Whether a SIGTERM sent to the thread still waits to be handled.
+bool termPending(pid_t task) {
+    const std::string line = taskLine(task, "status", "SigPnd:");
+    return line.size() > 8 && (std::stoull(line.substr(8), nullptr, 16) & (1ULL << (SIGTERM - 1)));
+}
+
+// Waits until the condition holds, for at most a few seconds.
+void waitFor(const std::function<bool()>& condition) {
+    for (int k = 0; k < 1000 && !condition(); ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 } // namespace
@@ -82,6 +114,55 @@ class TestTerminationHold : public QObject {
         });
         QCOMPARE(ending.said, QByteArray("went on"));
         QVERIFY(WIFEXITED(ending.status));
+    }
+
+    // A signal the process ignores is not held either: held, it would take the one place a
+    // signal is remembered in, and a SIGTERM after it in the same hold would be lost.
+    void ignoredSignalLeavesRoomForALaterTerm() {
+        const Ending ending = inChild([](const auto& say) {
+            std::signal(SIGHUP, SIG_IGN);
+            {
+                const TerminationHold hold;
+                ::raise(SIGHUP);
+                ::raise(SIGTERM);
+                say("held;");
+            }
+            say("went on after the hold");
+        });
+        QCOMPARE(ending.said, QByteArray("held;"));
+        QVERIFY(WIFSIGNALED(ending.status));
+        QCOMPARE(WTERMSIG(ending.status), SIGTERM);
+    }
+
+    // A signal that comes while a save waits in a plain read (a pipe, a network file system)
+    // does not make the read fail: the handler is installed to restart the call.
+    void readDuringTheHoldIsNotInterrupted() {
+        const Ending ending = inChild([](const auto& say) {
+            int fds[2];
+            if (::pipe(fds) != 0)
+                ::_exit(101);
+            const pthread_t reader = ::pthread_self();
+            const pid_t readerTask = static_cast<pid_t>(::syscall(SYS_gettid));
+            const TerminationHold hold;
+            std::thread signaller([&] {
+                waitFor([&] { return inRead(readerTask); });
+                ::pthread_kill(reader, SIGTERM);
+                // The handler has run, and the read is made again unless it failed.
+                waitFor([&] { return !termPending(readerTask); });
+                waitFor([&] { return inRead(readerTask); });
+                if (::write(fds[1], "x", 1) != 1)
+                    ::_exit(102);
+            });
+            char byte = 0;
+            const ssize_t n = ::read(fds[0], &byte, 1);
+            const int err = errno;
+            signaller.join();
+            say(n == 1 ? "read one byte;"
+                       : (err == EINTR ? "read failed: EINTR;" : "read failed;"));
+        });
+        QCOMPARE(ending.said, QByteArray("read one byte;"));
+        QVERIFY(WIFSIGNALED(ending.status));
+        QCOMPARE(WTERMSIG(ending.status), SIGTERM);
     }
 
     // An exit asked for during a hold (the window closed) comes when the hold ends.

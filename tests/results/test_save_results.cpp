@@ -110,10 +110,12 @@ class TestSaveResults : public QObject {
         const QString path = dir.filePath(QStringLiteral("results"));
         h.fakes.dialogs.saveAnswers.push_back(path);
         bool busyWhileWriting = rows.isEmpty();
-        bool signalsHeldWhileWriting = rows.isEmpty();
+        // The rows are gathered with yields, and the signals are held only while the file is
+        // written, with no yield: never over what a yield runs (a search, a close).
+        bool signalsHeldAtAYield = false;
         h.fakes.loop.onYield = [&](int) {
             busyWhileWriting = f.pointer().busy();
-            signalsHeldWhileWriting = TerminationHold::inForce();
+            signalsHeldAtAYield |= TerminationHold::inForce();
         };
 
         f.PushButton2->click();
@@ -122,7 +124,7 @@ class TestSaveResults : public QObject {
         QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
         QCOMPARE(h.fakes.loop.yields, int(rows.size()));
         QVERIFY(busyWhileWriting);
-        QVERIFY(signalsHeldWhileWriting);
+        QVERIFY(!signalsHeldAtAYield);
         QVERIFY(!TerminationHold::inForce());
         QCOMPARE(f.MousePointerValue(), PointerShape::Default);
         QVERIFY(h.fakes.boxes.shown.empty());

@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,6 +50,44 @@ SearchAheadLimits smallLimits(int judges) {
     limits.bytesAhead = 256 * 1024;
     return limits;
 }
+
+// Tells when files of a folder have been read and closed: with no hinting threads, only a judge
+// opens a file ahead of the run, and its close of the file means its verdict is in. A test that
+// changes a file "after a worker judged it" waits for this rather than for a while, and so knows
+// that the check it is about ran.
+class ClosesSeen {
+  public:
+    explicit ClosesSeen(const QString& folder) : fd_(inotify_init1(IN_CLOEXEC)) {
+        if (fd_ < 0 ||
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE) < 0)
+            qFatal("no inotify watch on %s", qPrintable(folder));
+    }
+    ~ClosesSeen() { ::close(fd_); }
+    ClosesSeen(const ClosesSeen&) = delete;
+    ClosesSeen& operator=(const ClosesSeen&) = delete;
+
+    // Waits (at most 30 s, for a loaded machine) until every named file was closed after
+    // reading; false when one was not.
+    bool waitFor(QSet<QByteArray> names) {
+        for (int k = 0; k < 3000 && !names.isEmpty(); ++k) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, 10) <= 0)
+                continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t n = ::read(fd_, events, sizeof events);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0)
+                    names.remove(QByteArray(event->name));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names.isEmpty();
+    }
+
+  private:
+    int fd_;
+};
 
 // A few hundred files of the kinds the search meets: the phrase in either case, in UTF-16 of
 // either order, in Cyrillic, near the start, in the middle or at the end of a large file, or
@@ -216,16 +255,20 @@ class TestSearchAhead : public QObject {
             list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it");
         const QString changing = list[20];
         const QString vanishing = list[25];
-        Run r(smallLimits(2), list);
+        SearchAheadLimits limits = smallLimits(2);
+        limits.hinters = 0;
+        ClosesSeen closes(own.path(QString()));
+        bool judgedBefore = false;
+        Run r(limits, list);
         r.change = [&](Run&, int file) {
             if (file != 10)
                 return;
-            // The workers have long judged both by now.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            judgedBefore = closes.waitFor({"g20.txt", "g25.txt"});
             own.write(QStringLiteral("g20.txt"), "now it holds the needle, and is longer");
             QFile::remove(vanishing);
         };
         r.search(QStringLiteral("needle"), true);
+        QVERIFY2(judgedBefore, "no worker judged the files before they changed");
         QVERIFY(!itemTexts(r.results).contains(changing));
         QVERIFY(!itemTexts(r.results).contains(vanishing));
         QCOMPARE(r.report.shown, QStringList{"here File not found@130"});
@@ -474,14 +517,19 @@ class TestSearchAhead : public QObject {
         QStringList list;
         for (int k = 0; k < 30; ++k)
             list << own.write(QStringLiteral("g%1.txt").arg(k), "lacks it!!");
-        Run r(smallLimits(2), list);
+        SearchAheadLimits limits = smallLimits(2);
+        limits.hinters = 0;
+        ClosesSeen closes(own.path(QString()));
+        bool judgedBefore = false;
+        Run r(limits, list);
         r.change = [&](Run&, int file) {
             if (file != 10)
                 return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // judged by now
+            judgedBefore = closes.waitFor({"g20.txt"});
             own.write(QStringLiteral("g20.txt"), "needle 123");
         };
         r.search(QStringLiteral("needle"), true);
+        QVERIFY2(judgedBefore, "no worker judged the file before it was rewritten");
         QVERIFY(!itemTexts(r.results).contains(list[20]));
         QCOMPARE(itemTexts(r.results).size(), 29);
     }

@@ -50,7 +50,7 @@ start_program "$program" "$data/letter.docx" "$data/letter.odt" "$data/letter.pd
 set_phrase "Straße"
 search_and_wait
 save_results_to "$E2E_TMP/lacking.txt"
-printf '%s\r\n' "$data/plain.txt" > "$E2E_TMP/expected.txt"
+printf '%s\n' "$data/plain.txt" > "$E2E_TMP/expected.txt"
 if cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/lacking.txt"; then
     echo "PASS: only the plain text lacking the phrase is listed"
 else

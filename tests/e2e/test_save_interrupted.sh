@@ -53,7 +53,7 @@ kept_content() {
     if cmp -s "$file" "$E2E_TMP/new.txt"; then echo "the new file"; return; fi
     size=$(stat -c %s "$file")
     if [ "$size" -gt 0 ] && cmp -s -n "$size" "$file" "$E2E_TMP/new.txt" &&
-        [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ]; then
+        [ "$(tail -c 1 "$file" | od -An -c | tr -d ' ')" = '\n' ]; then
         echo "rows $(grep -c '' "$file")"
         return
     fi

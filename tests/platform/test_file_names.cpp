@@ -167,11 +167,11 @@ class TestFileNames : public QObject {
         f.PushButton2->click();
         QByteArray expected;
         for (const QByteArray& name : Names)
-            expected += files.path(name) + "\r\n";
+            expected += files.path(name) + "\n";
         QCOMPARE(contentOf(saved), expected);
 
         f.PushButton4->click();
-        QCOMPARE(h.fakes.clipboard.text, shownPaths.join(QStringLiteral("\r\n")) + "\r\n");
+        QCOMPARE(h.fakes.clipboard.text, shownPaths.join(QStringLiteral("\n")) + "\n");
     }
 
     // An entry holding a NUL names no file: it is reported and not judged, never cut short at

@@ -45,7 +45,7 @@ QStringList manyRows() {
 QByteArray savedForm(const QStringList& rows) {
     QByteArray bytes;
     for (const QString& row : rows)
-        bytes += row.toUtf8() + "\r\n";
+        bytes += row.toUtf8() + "\n";
     return bytes;
 }
 

@@ -14,10 +14,11 @@ if ! command -v bindfs >/dev/null || [ ! -w /dev/fuse ]; then
 fi
 
 # A tree of many folders seen through bindfs, so that the walk is still under way when the file
-# system stops.
+# system stops: ten thousand folders take the walk seconds through a user-space file system,
+# far longer than the test needs to see it there.
 mkdir -p "$E2E_TMP/tree" "$E2E_TMP/mount"
-mkdir -p "$E2E_TMP"/tree/{1..40}/{1..50}
-for a in $(seq 40); do printf 'nothing here\n' > "$E2E_TMP/tree/$a/file.txt"; done
+mkdir -p "$E2E_TMP"/tree/{1..100}/{1..100}
+for a in $(seq 100); do printf 'nothing here\n' > "$E2E_TMP/tree/$a/file.txt"; done
 bindfs "$E2E_TMP/tree" "$E2E_TMP/mount" ||
     { echo "SKIP: bindfs cannot mount here"; exit 0; }
 bindfs_pid=$(pgrep -n -f "bindfs $E2E_TMP/tree" || true)
@@ -30,12 +31,12 @@ trap 'status=$?; unmount; e2e_cleanup "$status"' EXIT
 
 # Waits until the program holds a folder of the mount open: the walk is reading it.
 wait_walk_in_mount() {
-    local pid=$1 fd
-    for _ in $(seq 600); do
-        for fd in /proc/"$pid"/fd/*; do
-            [[ "$(readlink "$fd" 2>/dev/null)" == "$E2E_TMP/mount/"* ]] && return 0
-        done
-        sleep 0.01
+    local pid=$1
+    # One look at all the descriptors at a time, so that a short-lived one is not missed.
+    for _ in $(seq 1000); do
+        [ -n "$(find /proc/"$pid"/fd -lname "$E2E_TMP/mount/*" -print -quit 2>/dev/null)" ] &&
+            return 0
+        sleep 0.005
     done
     fail "the folder walk never read the mount"
 }

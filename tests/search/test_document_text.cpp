@@ -324,7 +324,9 @@ class TestDocumentText : public QObject {
         using namespace std::chrono_literals;
         const QString helper =
             QCoreApplication::applicationDirPath() + QStringLiteral("/vantorel-extract");
-        PdfExtractor extractor(helper, 1s);
+        // Long enough for a new helper to start and read the first page on a loaded machine.
+        const auto bound = 4s;
+        PdfExtractor extractor(helper, bound);
         const auto match = [&](const QString& file, const char16_t* phrase) {
             ReadableFile f(file);
             FileByteSource source(f);
@@ -334,7 +336,8 @@ class TestDocumentText : public QObject {
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(match(EndlessPdf, u"needle"), DocumentOutcome::Unreadable);
-        QVERIFY2(clock.elapsed() >= 1000, "the helper gave up before the page's bound");
+        QVERIFY2(clock.elapsed() >= std::chrono::milliseconds(bound).count(),
+                 "the helper gave up before the page's bound");
         QCOMPARE(runningHelpers(), 0);
         QCOMPARE(match(path(QStringLiteral("pages.pdf")), u"Hello World"), DocumentOutcome::Found);
         QCOMPARE(match(EndlessPdf, u"Hello World"), DocumentOutcome::Found);

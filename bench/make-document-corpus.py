@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the document corpus: COUNT documents (PDF, Word, OpenDocument text, gzip-compressed
-text, equally mixed), each about 50 KiB of text; every second one holds the phrase once, at a
-place of its own. Writes FOLDER/documents.list (every file) and FOLDER/expected.txt (the files
-lacking the phrase, sorted).
+text, equally mixed), each about KIB (50) KiB of text; every second one holds the phrase once, at
+a place of its own. Writes FOLDER/documents.list (every file) and FOLDER/expected.txt (the files
+lacking the phrase, sorted, which is their order in the list). The end-to-end tests make their
+many small documents with it too.
 
-    make-document-corpus.py FOLDER [COUNT] [PHRASE]
+    make-document-corpus.py FOLDER [COUNT] [PHRASE] [KIB]
 """
 import gzip
 import io
@@ -20,10 +21,10 @@ WORDS = ("alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo li
          "zulu harbour lantern meadow pebble quarry saddle thimble velvet willow").split()
 
 
-def lines_of_text(rng, phrase, holds):
+def lines_of_text(rng, phrase, holds, kib):
     lines, size = [], 0
-    while size < 50 * 1024:
-        line = " ".join(rng.choice(WORDS) for _ in range(10))
+    while size < kib * 1024:
+        line = " ".join(rng.choices(WORDS, k=10))
         lines.append(line)
         size += len(line) + 1
     if holds:
@@ -102,6 +103,7 @@ def main():
     folder = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     phrase = sys.argv[3] if len(sys.argv) > 3 else "quokka marmalade"
+    kib = float(sys.argv[4]) if len(sys.argv) > 4 else 50
     rng = random.Random(2026)
     os.makedirs(folder, exist_ok=True)
     kinds = [("pdf", pdf), ("docx", docx), ("odt", odt), ("txt.gz", gz)]
@@ -111,7 +113,7 @@ def main():
         holds = (i // 4) % 2 == 0
         path = os.path.join(os.path.abspath(folder), "doc%05d.%s" % (i, ext))
         with open(path, "wb") as f:
-            f.write(make(lines_of_text(rng, phrase, holds)))
+            f.write(make(lines_of_text(rng, phrase, holds, kib)))
         paths.append(path)
         if not holds:
             lacking.append(path)

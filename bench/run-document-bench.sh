@@ -4,7 +4,8 @@
 # and gzip-compressed text, equally mixed, about 50 KiB of text each), warm cache: the window's
 # whole run (search_form_bench), the engine alone (search_engine_bench), and the ordinary
 # per-file pipelines run two at a time (pdftotext, unzip -p, zcat into grep -q, by xargs -P2).
-# Checks that each lists exactly the files lacking the phrase, then prints the times and ratios.
+# Checks that each lists exactly the files lacking the phrase, then prints the times and ratios,
+# and whether the window's run meets its bar: at most half the pipelines' time.
 #
 #     bench/run-document-bench.sh                 # 2,000 documents, 3 runs
 #     COUNT=400 RUNS=1 DRIVERS=search_engine_bench bench/run-document-bench.sh
@@ -60,6 +61,7 @@ check() { # NAME: the output lists exactly the expected files
     fi
 }
 
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 declare -A best
 for ((run = 1; run <= runs; run++)); do
     t=$(seconds pipeline); check pipelines
@@ -69,9 +71,16 @@ for ((run = 1; run <= runs; run++)); do
         [ -z "${best[$driver]:-}" ] || (($(echo "$t < ${best[$driver]}" | bc))) && best[$driver]=$t
     done
 done
-echo "document corpus: $count files, best of $runs warm runs"
+echo "document corpus: $count files, best of $runs warm runs; $(nproc) cores, load average" \
+     "$load_at_start at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 printf '  %-22s %8.2f s\n' pipelines "${best[pipelines]}"
 for driver in "${drivers[@]}"; do
     printf '  %-22s %8.2f s  (%.2fx the pipelines)\n' "$driver" "${best[$driver]}" \
         "$(echo "${best[$driver]} / ${best[pipelines]}" | bc -l)"
 done
+if [ -n "${best[search_form_bench]:-}" ]; then
+    ratio=$(echo "${best[search_form_bench]} / ${best[pipelines]}" | bc -l)
+    verdict=missed
+    (($(echo "$ratio <= 0.5" | bc -l))) && verdict=met
+    printf '  bar: the window <= 0.50x the pipelines: %s (%.2fx)\n' "$verdict" "$ratio"
+fi

@@ -12,8 +12,9 @@ set -euo pipefail
 # a Chinese font for the test that lays the window out in each language; FUSE
 # and bindfs for the tests of a file system that stops answering; D-Bus for the file manager's
 # "show in folder" call, and python3-gi for the tests' stand-in file manager; the compressors,
-# poppler-utils, ripgrep and hyperfine that the tests and the bench compare with; ccache for
-# quick rebuilds.
+# poppler-utils, ripgrep and hyperfine that the tests and the bench compare with; for the tests
+# only, qpdf to encrypt a PDF and procps (pgrep) to find the PDF helpers; ccache for quick
+# rebuilds.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev
           fontconfig xvfb xauth xdotool xclip imagemagick locales
           clang libclang-rt-14-dev
@@ -22,7 +23,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libglx
           libpoppler-cpp-dev libarchive-dev libuchardet-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n linguist-qt6 fonts-wqy-microhei
           fuse3 bindfs dbus python3-dbus python3-gi
-          zip unzip gzip bzip2 xz-utils zstd poppler-utils ripgrep hyperfine ccache "$@")
+          zip unzip gzip bzip2 xz-utils zstd poppler-utils ripgrep hyperfine ccache
+          qpdf procps "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -36,7 +36,8 @@ QString helperBesideProgram() {
 
 PdfExtractor::PdfExtractor() : PdfExtractor(helperBesideProgram()) {}
 
-PdfExtractor::PdfExtractor(QString helperPath) : helperPath_(std::move(helperPath)) {}
+PdfExtractor::PdfExtractor(QString helperPath, std::chrono::milliseconds mostPageTime)
+    : helperPath_(std::move(helperPath)), mostPageTime_(mostPageTime) {}
 
 PdfExtractor::~PdfExtractor() {
     kill();
@@ -78,9 +79,10 @@ void PdfExtractor::kill() {
     pid_ = -1;
 }
 
+// Each wait starts the bound afresh: the helper writes a frame after every page, so a wait for
+// the next frame is the wait for the next page.
 PdfExtractor::Wait PdfExtractor::waitFor(short events, const KeepReadingDocument& keepReading) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(MostSilenceMs);
+    const auto deadline = std::chrono::steady_clock::now() + mostPageTime_;
     for (;;) {
         pollfd p{channel_, events, 0};
         const int n = ::poll(&p, 1, WaitSliceMs);

@@ -8,13 +8,18 @@
 #include "search/documents/TextMatcher.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +80,38 @@ const QByteArray Slide = R"(<?xml version="1.0" encoding="UTF-8"?>
 const QByteArray Notes = R"(<?xml version="1.0" encoding="UTF-8"?>
 <p:notes )" A_NS R"(><p:cSld><p:spTree><p:sp><p:txBody><a:p><a:r><a:t>Header words</a:t></a:r></a:p>
 </p:txBody></p:sp></p:spTree></p:cSld></p:notes>)";
+
+// The manifest of an OpenDocument file its office suite encrypted with a password: the parts
+// stay in the zip, their bytes enciphered.
+const QByteArray EncryptedManifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0">
+<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/>
+<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml" manifest:size="812">
+<manifest:encryption-data manifest:checksum-type="SHA1/1K" manifest:checksum="c2VjcmV0">
+<manifest:algorithm manifest:algorithm-name="Blowfish CFB" manifest:initialisation-vector="c2VjcmV0"/>
+<manifest:key-derivation manifest:key-derivation-name="PBKDF2" manifest:key-size="16" manifest:iteration-count="1024" manifest:salt="c2VjcmV0"/>
+</manifest:encryption-data></manifest:file-entry></manifest:manifest>)";
+
+// The PDF whose second page never ends for a reader (tests/support/endless-page.pdf).
+const QString EndlessPdf = QStringLiteral(VANTOREL_SOURCE_DIR "/tests/support/endless-page.pdf");
+
+// The PDF helpers this process runs now.
+int runningHelpers() {
+    int count = 0;
+    const QString self = QString::number(::getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.contains("(vantorel-extrac") && rest.size() > 1 && rest[1] == self.toLatin1())
+            ++count;
+    }
+    return count;
+}
 
 // The plain text every compressed fixture holds.
 const QByteArray PlainText = "first line\nHello World\nCell text Header words Stra\xC3\x9F"
@@ -139,7 +176,21 @@ class TestDocumentText : public QObject {
                   {QStringLiteral("word/document.xml"), WordBody},
                   {QStringLiteral("word/header1.xml"), WordHeader}},
                  QStringLiteral("-P secret"));
+        // What an office suite's password leaves: the kind still named, the content enciphered.
+        QByteArray enciphered(812, Qt::Uninitialized);
+        QRandomGenerator noise(22);
+        for (char& c : enciphered)
+            c = static_cast<char>(noise.bounded(256));
+        zipParts(QStringLiteral("locked.odt"),
+                 {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                  {QStringLiteral("META-INF/manifest.xml"), EncryptedManifest},
+                  {QStringLiteral("content.xml"), enciphered}});
         writePdf(QStringLiteral("pages.pdf"));
+        // A PDF that opens only with its password, made from the one above where qpdf is
+        // installed (the row that judges it says so where not).
+        if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
+            run(dir_.path(),
+                QStringLiteral("qpdf --encrypt secret owner 256 -- pages.pdf locked.pdf"));
         writeFile(path(QStringLiteral("plain.txt")), PlainText);
         run(dir_.path(),
             QStringLiteral("gzip -c plain.txt > text.gz && bzip2 -c plain.txt > "
@@ -218,8 +269,8 @@ class TestDocumentText : public QObject {
         QTest::newRow("docx: field codes are no text") << "word.docx"
                                                        << "HIDDEN" << true << utf8 << false;
         // Judged by their bytes alone.
-        for (const char* file :
-             {"locked.docx", "cut.docx", "cut.pdf", "damaged.gz", "damaged.xz", "bomb.gz"})
+        for (const char* file : {"locked.docx", "locked.odt", "locked.pdf", "cut.docx", "cut.pdf",
+                                 "damaged.gz", "damaged.xz", "bomb.gz"})
             QTest::addRow("%s: by its bytes", file)
                 << QString::fromLatin1(file) << "Hello World" << true << utf8 << false;
         QTest::newRow("zip entry stored: its bytes hold it")
@@ -247,6 +298,9 @@ class TestDocumentText : public QObject {
         QFETCH(bool, matchCase);
         QFETCH(QByteArray, codePage);
         QFETCH(bool, contains);
+        if (file == u"locked.pdf" && !QFile::exists(path(file)))
+            QSKIP("qpdf is not installed (scripts/install-deps.sh installs it): no encrypted PDF "
+                  "to judge");
         FileSearcher searcher(CodePage::named(codePage));
         QCOMPARE(searcher.contains(path(file), phrase, matchCase), contains);
     }
@@ -261,6 +315,33 @@ class TestDocumentText : public QObject {
             TextMatcher matcher(u"Hello", true);
             QCOMPARE(extractor.match(source, matcher, nullptr), DocumentOutcome::Unreadable);
         }
+    }
+
+    // A page that never ends costs the bound of one page: the helper is killed and the file
+    // judged by its bytes, the next document gets a new helper, and the pages before the endless
+    // one count.
+    void aPageThatNeverEndsIsAbandoned() {
+        using namespace std::chrono_literals;
+        const QString helper =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/vantorel-extract");
+        // Long enough for a new helper to start and read the first page on a loaded machine.
+        const auto bound = 4s;
+        PdfExtractor extractor(helper, bound);
+        const auto match = [&](const QString& file, const char16_t* phrase) {
+            ReadableFile f(file);
+            FileByteSource source(f);
+            TextMatcher matcher(phrase, true);
+            return extractor.match(source, matcher, nullptr);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(match(EndlessPdf, u"needle"), DocumentOutcome::Unreadable);
+        QVERIFY2(clock.elapsed() >= std::chrono::milliseconds(bound).count(),
+                 "the helper gave up before the page's bound");
+        QCOMPARE(runningHelpers(), 0);
+        QCOMPARE(match(path(QStringLiteral("pages.pdf")), u"Hello World"), DocumentOutcome::Found);
+        QCOMPARE(match(EndlessPdf, u"Hello World"), DocumentOutcome::Found);
+        QCOMPARE(runningHelpers(), 0);
     }
 
     // A worker told to stop leaves the helper at once.

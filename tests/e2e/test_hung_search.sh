@@ -19,9 +19,7 @@ failed=0
 pass() { echo "PASS: $1"; passed=$((passed + 1)); }
 flunk() {
     echo "FAIL: $1"
-    echo "--- the program's output ---"
-    cat "$E2E_TMP/program.log" 2>/dev/null || true
-    echo "---"
+    print_program_output
     failed=$((failed + 1))
 }
 

@@ -8,6 +8,8 @@
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
+#include <map>
+#include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,6 +60,21 @@ CodePage CodePage::system() {
 }
 
 CodePage CodePage::named(const QByteArray& name) {
+    // Code pages are kept once made, by name: the search asks for the page its detector found
+    // for every file that is not UTF-8, and making one opens iconv (which loads and unloads the
+    // system's conversion module) and fills a 64 KiB reverse table. The names are the few the
+    // detector and the locales know, so the store stays small; its lock also keeps the search's
+    // threads from loading conversion modules at the same time.
+    static std::mutex storeLock;
+    static std::map<QByteArray, std::shared_ptr<const Data>> store;
+    const std::lock_guard<std::mutex> hold(storeLock);
+    std::shared_ptr<const Data>& kept = store[name];
+    if (!kept)
+        kept = make(name);
+    return CodePage(kept);
+}
+
+std::shared_ptr<const CodePage::Data> CodePage::make(const QByteArray& name) {
     auto d = std::make_shared<Data>();
     d->name = name;
     if (isUtf8Name(name) || !buildTable(name, d->toChar)) {
@@ -71,7 +88,7 @@ CodePage CodePage::named(const QByteArray& name) {
         for (int b = 255; b >= 1; --b)
             d->fromChar[d->toChar[b]] = static_cast<uint8_t>(b);
     }
-    return CodePage(std::move(d));
+    return d;
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {

@@ -63,6 +63,7 @@ class CodePage {
         std::vector<uint8_t> fromChar;
     };
     explicit CodePage(std::shared_ptr<const Data> d) : data_(std::move(d)) {}
+    static std::shared_ptr<const Data> make(const QByteArray& name);
     std::shared_ptr<const Data> data_;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/WorkerThread.h"
+#include "platform/WorkerThread.h"
 
 #include <algorithm>
 #include <cerrno>

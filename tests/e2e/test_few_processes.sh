@@ -18,9 +18,15 @@ flunk() {
     failed=$((failed + 1))
 }
 
-# Qt alone runs five threads here (the window's, its X connection's, D-Bus's and two pooled ones);
-# the program adds none until a search needs them.
-limit=${E2E_PROCESS_LIMIT:-5}
+# Qt itself needs 3 + N threads, N the processors the program may use: the window's; its X
+# connection's reader (QXcbEventQueue, started with the connection); the session bus's
+# (QDBusConnection, started by the accessibility bridge at the first look whether a screen reader
+# listens); and up to N of the QtGui thread pool's ("Thread (pooled)"), which the raster paint
+# engine splits large fills over at the first paint and waits for. A pool thread that the limit
+# refuses leaves its part of the fill queued on a thread that never runs, and the window thread
+# waits for it for ever (a black window), so no lower limit can work. The program adds no thread
+# until a search or a file-system call needs one, and does without one the limit refuses.
+limit=${E2E_PROCESS_LIMIT:-$((3 + $(nproc)))}
 as_user=()
 home=$E2E_TMP/home
 mkdir -p "$home/files"

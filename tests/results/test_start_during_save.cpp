@@ -16,6 +16,7 @@
 #include <sys/inotify.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -93,9 +94,11 @@ int runChild(const QString& when, const QString& folder) {
     QWindow* window = f.windowHandle();
     const QPoint button = f.PushButton1->mapTo(&f, f.PushButton1->rect().center());
     int depth = 0;
+    bool runTold = false;
     h.fakes.loop.onYield = [&](int yield) {
         if (depth > 0) {
-            say("a yield inside the press: a run;");
+            if (!std::exchange(runTold, true))
+                say("a yield inside the press: a run;");
             return;
         }
         ++depth;

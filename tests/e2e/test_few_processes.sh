@@ -77,5 +77,26 @@ else
     flunk "the search under ulimit -u $limit gave: $(cat "$home/results.txt" 2>/dev/null)"
 fi
 
+# Qt's drawing pool lets its threads end after half a minute idle, and the room they leave is
+# Qt's again: a run then started keeps its helper threads out of it, and the window goes on
+# painting through the run (a helper in that room would leave the window waiting for ever).
+for _ in $(seq 600); do
+    grep -qx 'Thread (pooled)' /proc/"${E2E_PIDS[-1]}"/task/*/comm 2>/dev/null || break
+    sleep 0.1
+done
+if grep -qx 'Thread (pooled)' /proc/"${E2E_PIDS[-1]}"/task/*/comm 2>/dev/null; then
+    flunk "Qt's pooled threads never ended"
+else
+    rm -f "$home/results.txt"
+    search_and_wait                             # "Done.": 20 more rows
+    save_results_to "$home/results.txt"
+    for _ in $(seq 100); do [ -e "$home/results.txt" ] && break; sleep 0.1; done
+    if [ "$(grep -c 'f-' "$home/results.txt" 2>/dev/null)" = 40 ]; then
+        pass "a search after Qt's drawing threads ended runs under ulimit -u $limit"
+    else
+        flunk "the search after Qt's drawing threads ended gave: $(cat "$home/results.txt" 2>/dev/null)"
+    fi
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -151,6 +151,8 @@ class Form1 : public QWidget, private SearchWindow {
     QString applicationTitle_;
     std::unique_ptr<PhraseBoxText> phraseText_;
     std::unique_ptr<SearchRun> searchRun_;
+    // The saves under way (one may start inside another's yield): no search run starts meanwhile.
+    int savesUnderWay_ = 0;
     // Last, so that no box stands over the window once its controls are gone.
     BoxModality::Owner boxOwner_;
 };

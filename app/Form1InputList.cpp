@@ -90,9 +90,12 @@ void Form1::PushButton8_Click() {
         return;
     QStringList chosen;
     g(106, [&] { chosen = ChosenFiles(CommonDialog1.fileName); });
+    // The chosen files' looks and reads are made off the window's thread: a network folder that
+    // does not answer leaves the window alive.
+    FileSystemCaller fileSystem(services_.loop);
     for (const QString& path : std::as_const(chosen)) {
         bool bad = false;
-        g(108, [&] { bad = HasBadCharacters(path); });
+        g(108, [&] { bad = fileSystem([&] { return HasBadCharacters(path); }); });
         if (bad) {
             g(110, [&] {
                 services_.boxes.messageBox(BadNameMessage(path), MsgButtons::Ok, MsgIcon::None,
@@ -101,7 +104,6 @@ void Form1::PushButton8_Click() {
             continue;
         }
         g(112, [&] {
-            FileSystemCaller fileSystem(services_.loop);
             LoadListFile(ListView1->items(), path, services_.codePage, services_.boxes,
                          applicationTitle_, fileSystem);
         });

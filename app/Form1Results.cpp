@@ -32,6 +32,12 @@ void Form1::PushButton2_Click() {
     if (path.isEmpty()) // 118
         return;
 
+    // From here on the save yields: no search run starts inside it (PushButton1_Click).
+    ++savesUnderWay_;
+    const struct SaveEnded {
+        int& saves;
+        ~SaveEnded() { --saves; }
+    } saveEnded{savesUnderWay_};
     // The checks on the file system are made off the window's thread: a network folder that does
     // not answer leaves the window alive.
     FileSystemCaller fileSystem(services_.loop);

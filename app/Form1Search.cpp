@@ -5,6 +5,11 @@
 #include <QCheckBox>
 
 void Form1::PushButton1_Click() {
+    // A run started inside a save's yield would run to its end before the save could write its
+    // file, and would change the rows the save gathers: while a save is under way a click that
+    // would start a run does nothing. One that stops a run (a save inside the run) still stops it.
+    if (savesUnderWay_ > 0 && !searchRun_->running())
+        return;
     // The run's reports take a click on "Stop": a run over thousands of unreadable files can be
     // stopped from its first report instead of answered to its end.
     ErrorReport report(services_.boxes, services_.modality,

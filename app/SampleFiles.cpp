@@ -3,6 +3,7 @@
 
 #include "filelist/AddFolder.h"
 #include "platform/FileSystem.h"
+#include "platform/FileSystemCaller.h"
 #include "platform/ListItems.h"
 
 #include <QCoreApplication>
@@ -82,8 +83,11 @@ bool ListHasEntry(const ListItems& list, const QString& text) {
 
 void TakeSampleSnapshot(Services& services) {
     const QString folder = SamplesFolder(services.programFolder);
+    // The samples folder may be on a mount that does not answer: the window stays alive.
+    FileSystemCaller fileSystem(services.loop);
+    const QStringList names = fileSystem([&] { return GetFiles(folder, QStringLiteral("*.*")); });
     QStringList paths;
-    for (const QString& name : GetFiles(folder, QStringLiteral("*.*")))
+    for (const QString& name : names)
         if (!name.contains(kSeparator))
             paths << folder + QLatin1Char('/') + name;
     services.settings.WriteSetting(
@@ -96,8 +100,9 @@ void LoadSampleFiles(Services& services, ListItems& list, const QString& caption
         UnscrambleText(services.settings.ReadSetting(SampleSnapshotKey, QString()), sampleKey(),
                        services.codePage, services.loop);
     const QStringList paths = record.isEmpty() ? QStringList() : record.split(kSeparator);
+    FileSystemCaller fileSystem(services.loop);
     for (const QString& path : paths)
-        if (PathExists(path) && !ListHasEntry(list, path))
+        if (fileSystem([&] { return PathExists(path); }) && !ListHasEntry(list, path))
             list.append(path);
 
     const MsgAnswer answer = services.boxes.messageBox(

@@ -9,7 +9,8 @@ class ListItems;
 
 // The sample files beside the program. At the first start the program records which sample
 // files are there, scrambled, in the setting "Snapshot"; "Load Sample/Example Files" adds the
-// recorded files that still exist to the input list and offers to open their folder.
+// recorded files that still exist to the input list and offers to open their folder. The looks
+// at the samples folder are made off the window's thread (FileSystemCaller).
 
 // The setting that holds the record.
 inline const QString SampleSnapshotKey = QStringLiteral("Snapshot");

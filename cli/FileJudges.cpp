@@ -3,9 +3,9 @@
 
 #include "platform/PlatformError.h"
 #include "platform/Processors.h"
+#include "platform/WorkerThread.h"
 #include "search/FileSearcher.h"
 #include "search/SearchAheadLimits.h"
-#include "search/WorkerThread.h"
 
 #include <QCoreApplication>
 #include <atomic>

@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/RunReader.h"
 
-#include "search/WorkerThread.h"
-
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <pthread.h>
-#include <system_error>
 
 namespace {
 
@@ -18,155 +10,36 @@ constexpr auto WaitSlice = std::chrono::milliseconds(2);
 // The reader's stack holds the calls of one search; its buffers are on the heap.
 constexpr size_t ReaderStackSize = 256 * 1024;
 
-FileSearcher::Verdict judgeFile(FileSearcher& searcher, const QString& path, const QString& phrase,
-                                bool matchCase, const FileSearcher::KeepReading& keepReading,
-                                const std::optional<RunReader::Known>& known) {
-    // A file changed or gone since a worker judged it is judged again, as it is now.
-    if (known && fileVersionOf(path) == known->version)
-        return known->verdict;
-    return searcher.judge(path, phrase, matchCase, keepReading);
-}
-
 } // namespace
 
-// What the reader's thread and the run share; the thread holds it as long as it runs, so that a
-// call that returns after the run gave up on it finds everything it touches still there.
-struct RunReader::Shared {
-    explicit Shared(const CodePage& codePage) : searcher(codePage) {}
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable done;
-    // Under the lock.
-    bool hasJob = false;
-    bool finished = false;
-    bool quit = false;
-    QString path;
-    QString phrase;
-    bool matchCase = true;
-    std::optional<Known> known;
-    FileSearcher::Verdict verdict = FileSearcher::Verdict::Abandoned;
-    std::exception_ptr failure;
-    // Set when the run gives up on the file: the thread stops at its next read.
-    std::atomic<bool> cancelled{false};
-    // The thread's own.
-    FileSearcher searcher;
-
-    void serve() {
-        // Named, so that a look at the process's threads tells which one holds the run's file.
-        pthread_setname_np(pthread_self(), ThreadName);
-        const FileSearcher::KeepReading keepReading = [this] {
-            return !cancelled.load(std::memory_order_relaxed);
-        };
-        for (;;) {
-            std::unique_lock lock(mutex);
-            wake.wait(lock, [this] { return quit || hasJob; });
-            if (quit)
-                return;
-            hasJob = false;
-            const QString file = path;
-            const QString wanted = phrase;
-            const bool mode = matchCase;
-            const std::optional<Known> was = known;
-            lock.unlock();
-            FileSearcher::Verdict result = FileSearcher::Verdict::Abandoned;
-            std::exception_ptr failed;
-            try {
-                result = judgeFile(searcher, file, wanted, mode, keepReading, was);
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            lock.lock();
-            verdict = result;
-            failure = failed;
-            finished = true;
-            done.notify_all();
-        }
-    }
-};
-
-RunReader::RunReader(const CodePage& codePage) : codePage_(codePage) {}
-
-RunReader::~RunReader() {
-    finish();
-}
-
-bool RunReader::startThread() {
-    if (thread_)
-        return true;
-    auto shared = std::make_shared<Shared>(codePage_);
-    try {
-        thread_ = std::make_unique<WorkerThread>(ReaderStackSize, [shared] { shared->serve(); });
-    } catch (const std::system_error&) {
-        return false;
-    }
-    shared_ = std::move(shared);
-    return true;
-}
+RunReader::RunReader(const CodePage& codePage)
+    : codePage_(codePage), thread_(ThreadName, ReaderStackSize) {}
 
 void RunReader::finish() {
-    if (thread_) {
-        {
-            const std::lock_guard lock(shared_->mutex);
-            shared_->quit = true;
-        }
-        shared_->wake.notify_all();
-        thread_.reset(); // joins: the thread waits for work, it holds no file
-        shared_.reset();
-    }
-    here_.reset();
-}
-
-void RunReader::abandon() {
-    {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->cancelled = true;
-        shared_->quit = true;
-    }
-    shared_->wake.notify_all();
-    // The call under way may never return: the thread is not waited for.
-    thread_->detach();
-    thread_.reset();
-    shared_.reset();
+    thread_.finish();
+    searcher_.reset();
 }
 
 FileSearcher::Verdict RunReader::judge(const QString& path, const QString& phrase, bool matchCase,
                                        const FileSearcher::KeepReading& keepWaiting,
                                        const std::optional<Known>& known) {
-    if (!startThread()) {
-        if (!here_)
-            here_ = std::make_unique<FileSearcher>(codePage_);
-        return judgeFile(*here_, path, phrase, matchCase, keepWaiting, known);
+    if (!searcher_)
+        searcher_ = std::make_shared<FileSearcher>(codePage_);
+    // The call owns what it touches: given up, it reads on after the run has let it go.
+    auto verdict = std::make_shared<FileSearcher::Verdict>(FileSearcher::Verdict::Abandoned);
+    const auto judgeFile = [searcher = searcher_, verdict, path, phrase, matchCase,
+                            known](const CallThread::KeepGoing& keepReading) {
+        // A file changed or gone since a worker judged it is judged again, as it is now.
+        if (known && fileVersionOf(path) == known->version)
+            *verdict = known->verdict;
+        else
+            *verdict = searcher->judge(path, phrase, matchCase, keepReading);
+    };
+    if (thread_.call(judgeFile, WaitSlice, keepWaiting) == CallThread::Outcome::GivenUp) {
+        // A stop taken while the file was judged: the file gets no verdict, and the searcher
+        // stays with the call.
+        searcher_.reset();
+        return FileSearcher::Verdict::Abandoned;
     }
-    std::unique_lock lock(shared_->mutex);
-    shared_->path = path;
-    shared_->phrase = phrase;
-    shared_->matchCase = matchCase;
-    shared_->known = known;
-    shared_->finished = false;
-    shared_->failure = nullptr;
-    shared_->hasJob = true;
-    shared_->wake.notify_one();
-    while (!shared_->finished) {
-        shared_->done.wait_for(lock, WaitSlice);
-        if (shared_->finished)
-            break;
-        lock.unlock();
-        const bool keep = !keepWaiting || keepWaiting();
-        lock.lock();
-        if (!keep) {
-            // A stop taken while the file was judged: the file gets no verdict.
-            if (!shared_->finished) {
-                lock.unlock();
-                abandon();
-            }
-            return FileSearcher::Verdict::Abandoned;
-        }
-    }
-    const FileSearcher::Verdict verdict = shared_->verdict;
-    const std::exception_ptr failure = shared_->failure;
-    lock.unlock();
-    if (failure)
-        std::rethrow_exception(failure);
-    return verdict;
+    return *verdict;
 }

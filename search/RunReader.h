@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CallThread.h"
 #include "platform/CodePage.h"
 #include "platform/ReadableFile.h"
 #include "search/FileSearcher.h"
@@ -9,18 +10,15 @@
 #include <memory>
 #include <optional>
 
-class WorkerThread;
-
-// The thread that opens, looks up and reads the files a search run judges itself, so that the
-// window's thread never calls into a file system during a run: a file system that stops
-// answering (a lost network server, a stopped FUSE daemon) holds this thread, while the window
-// keeps painting and takes "Stop" and a close request.
+// Opens, looks up and reads the files a search run judges itself on a thread of the platform's
+// (CallThread), so that the window's thread never calls into a file system during a run: a file
+// system that stops answering (a lost network server, a stopped FUSE daemon) holds that thread,
+// while the window keeps painting and takes "Stop" and a close request.
 //
 // The thread starts with the run's first file and ends with the run (finish()). A file given up
-// while its call has not returned (the run stopped) is left to the thread: it owns everything it
-// touches, drops its verdict when the call returns and then ends; the next file gets a new
-// thread. Where the system refuses a thread, the run's own thread judges the file, as without
-// this reader.
+// while its call has not returned (the run stopped) is left to the thread together with the
+// searcher reading it, and the next file gets a new thread and a new searcher. Where the system
+// refuses a thread, the run's own thread judges the file, as without this reader.
 class RunReader {
   public:
     // What a worker found of a file ahead of the run: taken when the file still has the version
@@ -34,7 +32,6 @@ class RunReader {
     static constexpr const char* ThreadName = "vantorel-run";
 
     explicit RunReader(const CodePage& codePage);
-    ~RunReader();
     RunReader(const RunReader&) = delete;
     RunReader& operator=(const RunReader&) = delete;
 
@@ -49,13 +46,8 @@ class RunReader {
     void finish();
 
   private:
-    struct Shared;
-    bool startThread();
-    void abandon();
-
     const CodePage codePage_;
-    std::shared_ptr<Shared> shared_;
-    std::unique_ptr<WorkerThread> thread_;
-    // The run's own thread judges where no thread could start.
-    std::unique_ptr<FileSearcher> here_;
+    // Shared with the call under way, which keeps it when the run gives the call up.
+    std::shared_ptr<FileSearcher> searcher_;
+    CallThread thread_;
 };

@@ -6,8 +6,8 @@
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
 #include "platform/RegularFile.h"
+#include "platform/WorkerThread.h"
 #include "search/SameText.h"
-#include "search/WorkerThread.h"
 
 #include <algorithm>
 #include <atomic>

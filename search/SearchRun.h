@@ -47,6 +47,8 @@ class SearchRun {
     // "Stop" exactly while a run goes on and no stop has been asked for.
     bool clickStops() const;
     bool stopRequested() const { return stopRequested_; }
+    // Between a run's start and its end, reports and boxes included.
+    bool running() const { return running_; }
     // The start button's caption from before the run, put back when it ends.
     const QString& savedStartCaption() const { return savedStartCaption_; }
 

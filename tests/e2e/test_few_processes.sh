@@ -18,9 +18,15 @@ flunk() {
     failed=$((failed + 1))
 }
 
-# Qt alone runs five threads here (the window's, its X connection's, D-Bus's and two pooled ones);
-# the program adds none until a search needs them.
-limit=${E2E_PROCESS_LIMIT:-5}
+# Qt itself needs 3 + N threads, N the processors the program may use: the window's; its X
+# connection's reader (QXcbEventQueue, started with the connection); the session bus's
+# (QDBusConnection, started by the accessibility bridge at the first look whether a screen reader
+# listens); and up to N of the QtGui thread pool's ("Thread (pooled)"), which the raster paint
+# engine splits large fills over at the first paint and waits for. A pool thread that the limit
+# refuses leaves its part of the fill queued on a thread that never runs, and the window thread
+# waits for it for ever (a black window), so no lower limit can work. The program adds no thread
+# until a search or a file-system call needs one, and does without one the limit refuses.
+limit=${E2E_PROCESS_LIMIT:-$((3 + $(nproc)))}
 as_user=()
 home=$E2E_TMP/home
 mkdir -p "$home/files"
@@ -69,6 +75,27 @@ if [ "$(grep -c 'f-' "$home/results.txt" 2>/dev/null)" = 20 ] && ! grep -q holds
     pass "a search runs under ulimit -u $limit"
 else
     flunk "the search under ulimit -u $limit gave: $(cat "$home/results.txt" 2>/dev/null)"
+fi
+
+# Qt's drawing pool lets its threads end after half a minute idle, and the room they leave is
+# Qt's again: a run then started keeps its helper threads out of it, and the window goes on
+# painting through the run (a helper in that room would leave the window waiting for ever).
+for _ in $(seq 600); do
+    grep -qx 'Thread (pooled)' /proc/"${E2E_PIDS[-1]}"/task/*/comm 2>/dev/null || break
+    sleep 0.1
+done
+if grep -qx 'Thread (pooled)' /proc/"${E2E_PIDS[-1]}"/task/*/comm 2>/dev/null; then
+    flunk "Qt's pooled threads never ended"
+else
+    rm -f "$home/results.txt"
+    search_and_wait                             # "Done.": 20 more rows
+    save_results_to "$home/results.txt"
+    for _ in $(seq 100); do [ -e "$home/results.txt" ] && break; sleep 0.1; done
+    if [ "$(grep -c 'f-' "$home/results.txt" 2>/dev/null)" = 40 ]; then
+        pass "a search after Qt's drawing threads ended runs under ulimit -u $limit"
+    else
+        flunk "the search after Qt's drawing threads ended gave: $(cat "$home/results.txt" 2>/dev/null)"
+    fi
 fi
 
 echo "$passed passed, $failed failed"

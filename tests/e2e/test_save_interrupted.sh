@@ -62,12 +62,13 @@ kept_content() {
 
 temporaries() { ls -A "$E2E_TMP/out" | grep -c '^\.old\.txt\..*\.tmp$' || true; }
 
-# 1. "Start Searching" clicked while the save gathers its rows, then SIGTERM: the program ends
-#    (at once, or once the file is written), the file whole and no temporary left.
+# 1. "Start Searching" clicked during the save, then SIGTERM: the program ends (at once, or once
+#    the file is written), the file whole and no temporary left. When the click lands is left to
+#    the machine here; test_start_during_save presses it between two rows every time.
 prepare
 pid=${E2E_PIDS[-1]}
 start_save_over_old
-click_start                                     # a search run inside the save
+click_start                                     # refused while the save goes on
 kill -TERM "$pid"
 wait_exit "$pid"
 status=$EXIT_STATUS

@@ -10,7 +10,8 @@
 // take 320 MiB of address space, which a tight `ulimit -v` feels.
 class WorkerThread {
   public:
-    // Fails with std::system_error when the system refuses the thread.
+    // Fails with std::system_error when the system refuses the thread, or when it would take
+    // the room Qt's drawing needs under a tight limit on processes (roomForHelperThread()).
     WorkerThread(size_t stackSize, std::function<void()> body);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;

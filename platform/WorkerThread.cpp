@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/WorkerThread.h"
+#include "platform/WorkerThread.h"
+
+#include "platform/ProcessLimit.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -47,6 +49,10 @@ struct WorkerThread::Handle {
 
 WorkerThread::WorkerThread(size_t stackSize, std::function<void()> body)
     : handle_(std::make_unique<Handle>()) {
+    // A helper never takes the room Qt's drawing needs under a tight limit on processes: it is
+    // refused as the system would refuse it, and its work is done without it.
+    if (!roomForHelperThread())
+        throw std::system_error(EAGAIN, std::generic_category());
     pthread_attr_t attributes;
     if (const int err = pthread_attr_init(&attributes))
         throw std::system_error(err, std::generic_category());

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <pthread.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 // The reader's stack holds the calls of one search; its buffers are on the heap.
 constexpr size_t ReaderStackSize = 256 * 1024;
+// Version questions go to the thread this many at a time: it wakes once for them all.
+constexpr size_t QuestionBatch = 16;
 
 FileSearcher::Verdict judgeFile(FileSearcher& searcher, const QString& path, const QString& phrase,
                                 bool matchCase, const FileSearcher::KeepReading& keepReading,
@@ -45,6 +48,12 @@ struct RunReader::Shared {
     QString phrase;
     bool matchCase = true;
     std::optional<Known> known;
+    std::deque<Question> questions; // sent, not yet answered
+    std::deque<bool> answers;       // in the order asked, not yet taken: whether still the same
+    bool idle = false;              // the thread waits for work
+    bool runWaits = false;          // the run waits for an answer
+    // The answers given so far: the run looks at it for every file without taking the lock.
+    std::atomic<uint64_t> answered{0};
     FileSearcher::Verdict verdict = FileSearcher::Verdict::Abandoned;
     std::exception_ptr failure;
     // Set when the run gives up on the file: the thread stops at its next read.
@@ -60,9 +69,25 @@ struct RunReader::Shared {
         };
         for (;;) {
             std::unique_lock lock(mutex);
-            wake.wait(lock, [this] { return quit || hasJob; });
+            idle = true;
+            wake.wait(lock, [this] { return quit || hasJob || !questions.empty(); });
+            idle = false;
             if (quit)
                 return;
+            // The questions come first: the run asks for a file to be judged only once it has
+            // the answers before it, or for a file whose answer said it changed.
+            if (!questions.empty()) {
+                const Question question = std::move(questions.front());
+                questions.pop_front();
+                lock.unlock();
+                const bool same = fileVersionOf(question.path) == question.version;
+                lock.lock();
+                answers.push_back(same);
+                answered.fetch_add(1, std::memory_order_release);
+                if (runWaits)
+                    done.notify_all();
+                continue;
+            }
             hasJob = false;
             const QString file = path;
             const QString wanted = phrase;
@@ -115,6 +140,8 @@ void RunReader::finish() {
         shared_.reset();
     }
     here_.reset();
+    unsent_.clear();
+    taken_ = 0;
 }
 
 void RunReader::abandon() {
@@ -128,6 +155,64 @@ void RunReader::abandon() {
     thread_->detach();
     thread_.reset();
     shared_.reset();
+    unsent_.clear();
+    taken_ = 0;
+}
+
+bool RunReader::askSameVersion(const QString& path, const FileVersion& version) {
+    if (!startThread())
+        return false;
+    unsent_.push_back(Question{path, version});
+    if (unsent_.size() >= QuestionBatch)
+        sendQuestions();
+    return true;
+}
+
+void RunReader::sendQuestions() {
+    if (unsent_.empty() || !shared_)
+        return;
+    bool wake = false;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        for (Question& question : unsent_)
+            shared_->questions.push_back(std::move(question));
+        wake = shared_->idle;
+    }
+    unsent_.clear();
+    if (wake)
+        shared_->wake.notify_one();
+}
+
+RunReader::Answer RunReader::takeAnswer(bool wait, const FileSearcher::KeepReading& keepWaiting) {
+    if (!shared_)
+        return Answer::Abandoned;
+    if (wait)
+        sendQuestions();
+    else if (shared_->answered.load(std::memory_order_acquire) == taken_)
+        return Answer::NotYet;
+    std::unique_lock lock(shared_->mutex);
+    while (shared_->answers.empty()) {
+        if (!wait)
+            return Answer::NotYet;
+        shared_->runWaits = true;
+        shared_->done.wait_for(lock, WaitSlice);
+        shared_->runWaits = false;
+        if (!shared_->answers.empty())
+            break;
+        lock.unlock();
+        const bool keep = !keepWaiting || keepWaiting();
+        if (!keep) {
+            // A look-up that does not return (a file system that stopped answering) is left to
+            // the thread, with every question after it.
+            abandon();
+            return Answer::Abandoned;
+        }
+        lock.lock();
+    }
+    const bool same = shared_->answers.front();
+    shared_->answers.pop_front();
+    ++taken_;
+    return same ? Answer::Same : Answer::Changed;
 }
 
 FileSearcher::Verdict RunReader::judge(const QString& path, const QString& phrase, bool matchCase,

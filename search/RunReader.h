@@ -6,8 +6,10 @@
 #include "search/FileSearcher.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class WorkerThread;
 
@@ -45,17 +47,39 @@ class RunReader {
                                 const FileSearcher::KeepReading& keepWaiting,
                                 const std::optional<Known>& known = std::nullopt);
 
+    // Asks whether the file at `path` still has the version a worker judged it at: the reader
+    // looks it up after every question asked before, and the run goes on meanwhile rather than
+    // wait for each file (a hand-over to another thread and back costs more than the look-up of a
+    // small file). The questions go to the thread in batches; takeAnswer() sends what is left.
+    // False when no thread could start: the caller judges the file itself.
+    bool askSameVersion(const QString& path, const FileVersion& version);
+    enum class Answer { Same, Changed, NotYet, Abandoned };
+    // The answer to the oldest question not yet answered here, in the order asked. `wait`: waits
+    // for it, asking `keepWaiting` every few milliseconds; Abandoned when that said no (the
+    // answers still to come are dropped). Without waiting: NotYet when it is not in. Only when
+    // a question is outstanding.
+    Answer takeAnswer(bool wait, const FileSearcher::KeepReading& keepWaiting);
+
     // The run has ended: the thread ends, and with it the buffers sized for the phrase.
     void finish();
 
   private:
     struct Shared;
+    struct Question {
+        QString path;
+        FileVersion version;
+    };
     bool startThread();
     void abandon();
+    void sendQuestions();
 
     const CodePage codePage_;
     std::shared_ptr<Shared> shared_;
     std::unique_ptr<WorkerThread> thread_;
     // The run's own thread judges where no thread could start.
     std::unique_ptr<FileSearcher> here_;
+    // Questions asked and not yet handed to the thread.
+    std::vector<Question> unsent_;
+    // Answers taken from the thread now running.
+    uint64_t taken_ = 0;
 };

@@ -35,10 +35,10 @@ build=${BUILD_DIR:-"$root/build-release"}
 [ -n "${BUILD_DIR:-}" ] ||
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF >/dev/null
 targets=(search_form_bench)
-# The command line is built where the tree knows it. The target list is read whole first: grep -q
-# would stop reading early, and under pipefail the list's writer ended by that pipe would count as
-# "not known".
-if grep -q 'vantorel-lacking' <<<"$(cmake --build "$build" --target help 2>/dev/null)"; then
+# The command line is built where the tree knows it. The list of targets is read whole first:
+# grep -q ends at the first match, and under pipefail the writer it cut off would fail the test.
+known_targets=$(cmake --build "$build" --target help 2>/dev/null || true)
+if grep -q 'vantorel-lacking' <<<"$known_targets"; then
     targets+=(vantorel-lacking)
 fi
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null

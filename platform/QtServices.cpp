@@ -166,6 +166,10 @@ void QtShell::showItem(const QUrl& file, const QUrl& folder) {
                      });
 }
 
+bool QtEventLoop::nextYieldTakesInput() const {
+    return !lastPoll_.isValid() || lastPoll_.elapsed() >= PollInterval;
+}
+
 void QtEventLoop::yield() {
     // Events posted inside the program are delivered at every yield. Asking the window system
     // for new input is a system call that would cost more than a small file's search, so it

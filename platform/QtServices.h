@@ -66,6 +66,7 @@ class QtEventLoop : public EventLoop {
     // The longest a yield leaves the window system's new input unread, in milliseconds.
     static constexpr int PollInterval = 5;
     void yield() override;
+    bool nextYieldTakesInput() const override;
 
   private:
     QElapsedTimer lastPoll_;

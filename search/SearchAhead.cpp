@@ -217,13 +217,13 @@ void SearchAhead::Impl::restart(const QString& phrase, bool matchCase) {
     judging_ = true;
 }
 
+// The run asks these for every entry. Only the run's thread changes what they read (under the
+// lock, for the workers), so it reads them without taking the lock the workers contend for.
 bool SearchAhead::Impl::judgesWith(const QString& phrase, bool matchCase) const {
-    const std::lock_guard lock(mutex_);
     return judging_ && matchCase_ == matchCase && sameText(phrase_, phrase);
 }
 
 int SearchAhead::Impl::lastRequested() const {
-    const std::lock_guard lock(mutex_);
     return lastRequested_;
 }
 

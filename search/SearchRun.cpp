@@ -24,6 +24,11 @@ QString stopCaption() {
 // takes long to read (a huge one, a slow disk, an endless pseudo-file) keeps the window
 // painting and a click on "Stop" taken within a blink.
 constexpr qint64 ReadYieldInterval = 25;
+// The entries whose version checks the run lets wait while it goes on: enough that the reader
+// answers many at each wake, few enough that the results follow the bar closely.
+constexpr size_t MostChecking = 64;
+// How long a stopped run waits for the version checks of the entries it came to.
+constexpr qint64 SettleAfterStop = 100;
 
 } // namespace
 
@@ -122,6 +127,11 @@ void SearchRun::start(const Guard& g) {
 
 bool SearchRun::keepReading() {
     if (sinceYield_.elapsed() >= ReadYieldInterval) {
+        // A handler that runs in this yield finds every entry before the waited-for one with its
+        // verdict, as far as the reader has answered (a check it has not answered in all that
+        // time waits on a file system).
+        if (guard_ && !settling_)
+            settle(*guard_, false, [this] { return keepReading(); });
         // The file takes long: the bar names it now rather than when its next show is due.
         window_.showProgressNow();
         loop_.yieldWhileWaiting();
@@ -136,6 +146,11 @@ void SearchRun::runOverInputList(const Guard& g) {
     int count = 0;
     g(116, [&] { count = inputList_.count(); });
     const FileSearcher::KeepReading keepReading = [this] { return this->keepReading(); };
+    guard_ = &g;
+    const struct Ended {
+        const Guard*& guard;
+        ~Ended() { guard = nullptr; }
+    } ended{guard_};
     //: The progress bar's text while a file is searched; the file's name follows it.
     const QString processing = QCoreApplication::translate("SearchRun", "Processing: ");
     for (int i = 1; i <= count; ++i) {
@@ -153,6 +168,10 @@ void SearchRun::runOverInputList(const Guard& g) {
             // Built in one piece: the run sets this text for every file.
             window_.setProgressText(processing % FileNamePartView(path));
         });
+        // A handler that runs in a yield that takes input finds every entry before this one with
+        // its verdict, as without the version checks running behind the run.
+        if (loop_.nextYieldTakesInput() && !settle(g, true, keepReading))
+            break;
         g(124, [&] { loop_.yield(); });
         sinceYield_.start();
         // Set again for every file: another long operation started during the yield (a filter, a
@@ -166,9 +185,33 @@ void SearchRun::runOverInputList(const Guard& g) {
         const bool matchCase = window_.matchCase();
         const QString phrase = window_.phrase();
         askAhead(i, count, phrase, matchCase);
+        std::optional<RunReader::Known> known;
+        bool abandoned = false;
+        if (ahead_ && !g(130, [&] {
+                const auto judged = ahead_->take(i, path, keepReading);
+                // A stop taken while a worker judged the file: the file gets no verdict.
+                abandoned = judged && judged->verdict == FileSearcher::Verdict::Abandoned;
+                if (judged && !abandoned)
+                    known = RunReader::Known{judged->verdict, judged->version};
+            }))
+            continue;
+        if (abandoned)
+            break;
+        // A worker's verdict waits for the check of the file's version, which the reader makes
+        // after the run came to the entry, while the run goes on to the next ones.
+        if (known) {
+            reader_.askSameVersion(path, known->version);
+            checking_.push_back(Checking{path, phrase, matchCase, known->verdict});
+            if (!settle(g, false, keepReading))
+                break;
+            continue;
+        }
+        // Every entry before this one has its verdict (and its report) first.
+        if (!settle(g, true, keepReading))
+            break;
         auto verdict = FileSearcher::Verdict::Contains;
         // A file that cannot be read is reported and not judged.
-        if (!g(130, [&] { verdict = judge(i, path, phrase, matchCase, keepReading); }))
+        if (!g(130, [&] { verdict = judge(path, phrase, matchCase, keepReading, known); }))
             continue;
         // A stop taken while the file was read: the file gets no verdict, the run ends.
         if (verdict == FileSearcher::Verdict::Abandoned)
@@ -176,6 +219,53 @@ void SearchRun::runOverInputList(const Guard& g) {
         if (verdict == FileSearcher::Verdict::Lacks)
             g(matchCase ? 140 : 144, [&] { results_.append(path); });
     }
+    // The entries the run came to before it ended get their verdicts, also after a stop: their
+    // checks take moments, unless a file system stopped answering, which the run waits for no
+    // longer than a click's answer.
+    QElapsedTimer stopping;
+    stopping.start();
+    settle(g, true, [&] {
+        const bool going = keepReading();
+        return going || stopping.elapsed() < SettleAfterStop;
+    });
+    checking_.clear();
+}
+
+bool SearchRun::settle(const Guard& g, bool all, const FileSearcher::KeepReading& keepWaiting) {
+    if (settling_)
+        return true;
+    settling_ = true;
+    const struct Settled {
+        bool& settling;
+        ~Settled() { settling = false; }
+    } settled{settling_};
+    while (!checking_.empty()) {
+        const bool wait = all || checking_.size() > MostChecking;
+        const RunReader::Answer answer = reader_.takeAnswer(wait, keepWaiting);
+        if (answer == RunReader::Answer::NotYet)
+            return true;
+        if (answer == RunReader::Answer::Abandoned) {
+            checking_.clear();
+            return false;
+        }
+        const Checking entry = std::move(checking_.front());
+        checking_.pop_front();
+        auto verdict = entry.verdict;
+        // A file changed since a worker read it is judged again, as it is now.
+        if (answer == RunReader::Answer::Changed) {
+            if (!g(130, [&] {
+                    verdict = judge(entry.path, entry.phrase, entry.matchCase, keepWaiting, {});
+                }))
+                continue;
+            if (verdict == FileSearcher::Verdict::Abandoned) {
+                checking_.clear();
+                return false;
+            }
+        }
+        if (verdict == FileSearcher::Verdict::Lacks)
+            g(entry.matchCase ? 140 : 144, [&] { results_.append(entry.path); });
+    }
+    return true;
 }
 
 void SearchRun::askAhead(int position, int count, const QString& phrase, bool matchCase) {
@@ -197,17 +287,11 @@ void SearchRun::askAhead(int position, int count, const QString& phrase, bool ma
     ahead_->request(first, paths);
 }
 
-FileSearcher::Verdict SearchRun::judge(int position, const QString& path, const QString& phrase,
-                                       bool matchCase,
-                                       const FileSearcher::KeepReading& keepReading) {
+FileSearcher::Verdict SearchRun::judge(const QString& path, const QString& phrase, bool matchCase,
+                                       const FileSearcher::KeepReading& keepReading,
+                                       const std::optional<RunReader::Known>& known) {
     if (!ahead_)
         return reader_.judge(path, phrase, matchCase, keepReading);
-    std::optional<RunReader::Known> known;
-    if (const auto judged = ahead_->take(position, path, keepReading)) {
-        if (judged->verdict == FileSearcher::Verdict::Abandoned)
-            return judged->verdict;
-        known = RunReader::Known{judged->verdict, judged->version};
-    }
     try {
         return reader_.judge(path, phrase, matchCase, keepReading, known);
     } catch (const PlatformError& e) {

@@ -9,7 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <deque>
 #include <memory>
+#include <optional>
 
 class EventLoop;
 class ListItems;
@@ -59,8 +61,27 @@ class SearchRun {
     // Asks the workers for the entries after `position` up to the run's `count`, with the
     // phrase and mode of now.
     void askAhead(int position, int count, const QString& phrase, bool matchCase);
-    FileSearcher::Verdict judge(int position, const QString& path, const QString& phrase,
-                                bool matchCase, const FileSearcher::KeepReading& keepReading);
+    // Judges the file on the run's reader, with a worker's verdict where one is known.
+    FileSearcher::Verdict judge(const QString& path, const QString& phrase, bool matchCase,
+                                const FileSearcher::KeepReading& keepReading,
+                                const std::optional<RunReader::Known>& known);
+    // Gives the entries whose worker verdicts wait for their version checks their verdicts, in
+    // order: those whose answers are in, and all of them when `all` (or when too many wait).
+    // False when the run is to end: a file judged again was abandoned, or the reader was.
+    bool settle(const Guard& g, bool all, const FileSearcher::KeepReading& keepWaiting);
+
+    // An entry the run came to whose worker verdict holds once its version check says so.
+    struct Checking {
+        QString path;
+        QString phrase;
+        bool matchCase;
+        FileSearcher::Verdict verdict;
+    };
+    std::deque<Checking> checking_;
+    // The run's guard while it goes through the entries, for the entries settled before a wait
+    // lets the window's events run.
+    const Guard* guard_ = nullptr;
+    bool settling_ = false;
 
     SearchWindow& window_;
     ListItems& inputList_;

@@ -116,6 +116,10 @@ class FakeEventLoop : public EventLoop {
     std::function<void(int)> onYield;
     // Whether a yield also lets Qt's own pending events run.
     bool processQtEvents = true;
+    // Every how many yields one takes input, as the window's polls do (the others only deliver
+    // what the program posted); a test's onYield changes things only at those.
+    int inputEvery = 1;
+    bool nextYieldTakesInput() const override { return (yields + 1) % inputEvery == 0; }
     // The yields while waiting for another thread (a file being read, a call on a file system),
     // counted apart: how long such a call takes is no step of the work.
     void yieldWhileWaiting() override;

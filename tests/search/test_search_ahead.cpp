@@ -172,7 +172,10 @@ using Change = std::function<void(struct Run&, int file)>;
 struct Run : RecordedRun {
     Run(const SearchAheadLimits& limits, const QStringList& paths) : RecordedRun(limits) {
         input.appendBatch(paths);
-        loop.onYield = [this](int) {
+        loop.onYield = [this](int yield) {
+            // What a handler that runs at a yield taking input finds.
+            if (yield % loop.inputEvery == 0)
+                rowsAtInput << results.count();
             const int file =
                 static_cast<int>(window.calls.filter(QStringLiteral("text Processing")).size());
             if (file != lastFile) {
@@ -195,6 +198,7 @@ struct Run : RecordedRun {
 
     Change change;
     int lastFile = 0;
+    QList<int> rowsAtInput;
 };
 
 } // namespace
@@ -204,20 +208,29 @@ class TestSearchAhead : public QObject {
   private Q_SLOTS:
     void initTestCase() { paths = makeTree(files); }
 
+    // Also where only every tenth yield takes input, as the window's do: the workers' verdicts
+    // then wait for their version checks while the run goes on, and are all in at those yields.
     void sameAsTheRunAlone_data() {
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<QString>("change");
-        for (const bool matchCase : {true, false}) {
-            const char* mode = matchCase ? "matching case" : "ignoring case";
-            for (const char* change :
-                 {"nothing", "phrase", "match case", "entries removed", "entry edited",
-                  "entry edited with a NUL", "entries added", "stop"})
-                QTest::addRow("%s changed, %s", change, mode) << matchCase << QString(change);
+        QTest::addColumn<int>("inputEvery");
+        for (const int inputEvery : {1, 10}) {
+            for (const bool matchCase : {true, false}) {
+                if (inputEvery > 1 && !matchCase)
+                    continue;
+                const char* mode = matchCase ? "matching case" : "ignoring case";
+                for (const char* change :
+                     {"nothing", "phrase", "match case", "entries removed", "entry edited",
+                      "entry edited with a NUL", "entries added", "stop"})
+                    QTest::addRow("%s changed, %s, input every %d", change, mode, inputEvery)
+                        << matchCase << QString(change) << inputEvery;
+            }
         }
     }
     void sameAsTheRunAlone() {
         QFETCH(bool, matchCase);
         QFETCH(QString, change);
+        QFETCH(int, inputEvery);
         const Change changeOf = [&](Run& r, int file) {
             if (change == "phrase" && file == 40)
                 r.window.phraseText = QString::fromUtf16(u"\u0416\u0423\u041a");
@@ -238,12 +251,15 @@ class TestSearchAhead : public QObject {
                 r.click();
         };
         Run alone(smallLimits(0), paths);
+        alone.loop.inputEvery = inputEvery;
         alone.change = changeOf;
         alone.search(QStringLiteral("needle"), matchCase);
         Run ahead(smallLimits(3), paths);
+        ahead.loop.inputEvery = inputEvery;
         ahead.change = changeOf;
         ahead.search(QStringLiteral("needle"), matchCase);
         QCOMPARE(ahead.seen(), alone.seen());
+        QCOMPARE(ahead.rowsAtInput, alone.rowsAtInput);
         QVERIFY(!itemTexts(alone.results).isEmpty());
     }
 

@@ -429,13 +429,16 @@ class TestSearchAhead : public QObject {
         limits.hinters = 0;
         limits.bytesAhead = Small;
         SearchAhead ahead(CodePage::named("UTF-8"), limits);
+        // Counted before the judges start: they may read a whole file before the next line.
+        const qint64 before = bytesReadByThisProcess();
         ahead.restart(QStringLiteral("needle"), true);
         ahead.request(1, first);
-        // The first verdicts fill the bytes ahead; no judge starts another file. Once the judges
-        // have read two files and let go of them, their verdicts are in a moment later.
-        const qint64 before = bytesReadByThisProcess();
+        // The first verdict fills the bytes ahead; no judge starts another file. How many judges
+        // got a file before that is the machine's to say (under load the first may be done before
+        // the second starts): once a whole file is read and every file let go, the verdicts are
+        // in a moment later.
         QVERIFY(eventually([&] {
-            return bytesReadByThisProcess() - before >= 2 * Small && descriptorsOn(first) == 0;
+            return bytesReadByThisProcess() - before >= Small && descriptorsOn(first) == 0;
         }));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ahead.stop();

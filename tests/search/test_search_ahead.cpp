@@ -479,14 +479,15 @@ class TestSearchAhead : public QObject {
     void aFileDatedInTheYear2300HasAVersion() {
         FileFixture own;
         const QString dated = own.write(QStringLiteral("dated.txt"), "lacks it");
-        // 2300-01-01 00:00:00 UTC, and a nanosecond short of a second.
-        const timespec when{time_t(10'413'792'000), 999'999'999};
+        // The first second of the year 2300 (UTC), and a nanosecond short of its end.
+        constexpr int64_t Year2300 = 10'413'792'000;
+        const timespec when{time_t(Year2300), 999'999'999};
         const timespec times[2] = {when, when};
         if (::utimensat(AT_FDCWD, QFile::encodeName(dated).constData(), times, 0) != 0)
             QSKIP("this file system takes no such date");
         const std::optional<FileVersion> version = fileVersionOf(dated);
         QVERIFY(version);
-        QCOMPARE(version->modified.seconds, int64_t(10'413'792'000));
+        QCOMPARE(version->modified.seconds, Year2300);
         QCOMPARE(version->modified.nanoseconds, int64_t(999'999'999));
         QCOMPARE(fileVersionOf(dated), version);
         const timespec later[2] = {when, {when.tv_sec + 1, 0}};

@@ -25,19 +25,14 @@ void RunReader::finish() {
 }
 
 FileSearcher::Verdict RunReader::judge(const QString& path, const QString& phrase, bool matchCase,
-                                       const FileSearcher::KeepReading& keepWaiting,
-                                       const std::optional<Known>& known) {
+                                       const FileSearcher::KeepReading& keepWaiting) {
     if (!searcher_)
         searcher_ = std::make_shared<FileSearcher>(codePage_);
     // The call owns what it touches: given up, it reads on after the run has let it go.
     auto verdict = std::make_shared<FileSearcher::Verdict>(FileSearcher::Verdict::Abandoned);
-    const auto judgeFile = [searcher = searcher_, verdict, path, phrase, matchCase,
-                            known](const CallThread::KeepGoing& keepReading) {
-        // A file changed or gone since a worker judged it is judged again, as it is now.
-        if (known && fileVersionOf(path) == known->version)
-            *verdict = known->verdict;
-        else
-            *verdict = searcher->judge(path, phrase, matchCase, keepReading);
+    const auto judgeFile = [searcher = searcher_, verdict, path, phrase,
+                            matchCase](const CallThread::KeepGoing& keepReading) {
+        *verdict = searcher->judge(path, phrase, matchCase, keepReading);
     };
     if (thread_.call(judgeFile, WaitSlice, keepWaiting) == CallThread::Outcome::GivenUp) {
         // A stop taken while the file was judged: the file gets no verdict, and the searcher

@@ -23,8 +23,8 @@
 // refuses a thread, the run's own thread judges the file, as without this reader.
 class RunReader {
   public:
-    // What a worker found of a file ahead of the run: taken when the file still has the version
-    // it was judged at.
+    // What a worker found of a file ahead of the run: taken when askSameVersion() answers that the
+    // file still has the version it was judged at.
     struct Known {
         FileSearcher::Verdict verdict;
         FileVersion version;
@@ -41,8 +41,7 @@ class RunReader {
     // every few milliseconds (it lets the window's events run); Abandoned when that said no.
     // Fails with what judging the file failed with.
     FileSearcher::Verdict judge(const QString& path, const QString& phrase, bool matchCase,
-                                const FileSearcher::KeepReading& keepWaiting,
-                                const std::optional<Known>& known = std::nullopt);
+                                const FileSearcher::KeepReading& keepWaiting);
 
     // Asks whether the file at `path` still has the version a worker judged it at. The questions
     // are answered on the reader's thread in batches, in the order asked, so that the run does

@@ -211,7 +211,7 @@ void SearchRun::runOverInputList(const Guard& g) {
             break;
         auto verdict = FileSearcher::Verdict::Contains;
         // A file that cannot be read is reported and not judged.
-        if (!g(130, [&] { verdict = judge(path, phrase, matchCase, keepReading, known); }))
+        if (!g(130, [&] { verdict = judge(path, phrase, matchCase, keepReading); }))
             continue;
         // A stop taken while the file was read: the file gets no verdict, the run ends.
         if (verdict == FileSearcher::Verdict::Abandoned)
@@ -254,7 +254,7 @@ bool SearchRun::settle(const Guard& g, bool all, const FileSearcher::KeepReading
         // A file changed since a worker read it is judged again, as it is now.
         if (answer == RunReader::Answer::Changed) {
             if (!g(130, [&] {
-                    verdict = judge(entry.path, entry.phrase, entry.matchCase, keepWaiting, {});
+                    verdict = judge(entry.path, entry.phrase, entry.matchCase, keepWaiting);
                 }))
                 continue;
             if (verdict == FileSearcher::Verdict::Abandoned) {
@@ -288,12 +288,11 @@ void SearchRun::askAhead(int position, int count, const QString& phrase, bool ma
 }
 
 FileSearcher::Verdict SearchRun::judge(const QString& path, const QString& phrase, bool matchCase,
-                                       const FileSearcher::KeepReading& keepReading,
-                                       const std::optional<RunReader::Known>& known) {
+                                       const FileSearcher::KeepReading& keepReading) {
     if (!ahead_)
         return reader_.judge(path, phrase, matchCase, keepReading);
     try {
-        return reader_.judge(path, phrase, matchCase, keepReading, known);
+        return reader_.judge(path, phrase, matchCase, keepReading);
     } catch (const PlatformError& e) {
         // The helper threads' files may have held the descriptors this one needed (and may have
         // closed them since): once none is open, the run tries again, and reports only what it

@@ -61,10 +61,9 @@ class SearchRun {
     // Asks the workers for the entries after `position` up to the run's `count`, with the
     // phrase and mode of now.
     void askAhead(int position, int count, const QString& phrase, bool matchCase);
-    // Judges the file on the run's reader, with a worker's verdict where one is known.
+    // Judges the file on the run's reader.
     FileSearcher::Verdict judge(const QString& path, const QString& phrase, bool matchCase,
-                                const FileSearcher::KeepReading& keepReading,
-                                const std::optional<RunReader::Known>& known);
+                                const FileSearcher::KeepReading& keepReading);
     // Gives the entries whose worker verdicts wait for their version checks their verdicts, in
     // order: those whose answers are in, and all of them when `all` (or when too many wait).
     // False when the run is to end: a file judged again was abandoned, or the reader was.

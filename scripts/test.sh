@@ -10,10 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/check-connect-context.pl"
 build="$root/build/test"
 # A compiler cache, where the machine has one, makes a rebuild after a small change quick;
-# paths under the checkout are hashed relative to it, so other checkouts share the cache.
+# paths under the checkout are hashed relative to it, so other checkouts share the cache. The
+# debug builds would otherwise hash their working folder too, and a clone elsewhere (a fresh one
+# for each run) would rebuild everything.
 launcher=()
 if command -v ccache >/dev/null; then
-    export CCACHE_BASEDIR="$root"
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON \

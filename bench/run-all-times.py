@@ -165,15 +165,25 @@ one = path("one.list")
 with open(one, "wb") as f:
     f.write(first)
 _, _, _, rest_kib = run_once([window_bin, one, PHRASE], False)
-cli_one = None
-if has_cli:
+
+
+def exec_to_exit(command):
+    """The median time of 20 runs of a short command, from exec to exit."""
     samples = []
     for _ in range(20):
         start = time.perf_counter()
-        subprocess.run([cli_bin, "--lacking", PHRASE, first.strip().decode()],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         samples.append(time.perf_counter() - start)
-    cli_one = statistics.median(samples)
+    return statistics.median(samples)
+
+
+cli_one = None
+if has_cli:
+    cli_one = exec_to_exit([cli_bin, "--lacking", PHRASE, first.strip().decode()])
+# What any program on Qt Core pays before its main runs, and what grep pays for the same file.
+floor_bin = os.path.join(bin_dir, "qt_core_floor")
+floor_one = exec_to_exit([floor_bin]) if os.access(floor_bin, os.X_OK) else None
+grep_one = exec_to_exit(["grep", "-L", "-F", "--", PHRASE, first.strip().decode()])
 
 
 def ratio(key, tool, other):
@@ -238,6 +248,10 @@ goal("window: peak memory on 4M <= 300 bytes an entry beyond the paths' text", b
 if has_cli:
     goal("command line: one tiny file <= 10 ms exec to exit",
          None if cli_one is None else cli_one * 1000, 10, " ms")
+    if floor_one is not None:
+        goals.append(("  beside it: a program that only loads Qt Core", f"{floor_one * 1000:.2f} ms",
+                      ""))
+    goals.append(("  beside it: grep on the same file", f"{grep_one * 1000:.2f} ms", ""))
 width = max(len(g[0]) for g in goals)
 for text, value, verdict in goals:
     print(f"  {text:{width}}  {value:>12}  {verdict}")

@@ -21,9 +21,10 @@ namespace {
 
 // A judge's stack holds only the calls of one search; its buffers are on the heap.
 constexpr size_t JudgeStackSize = 256 * 1024;
-// Batches smaller than this are judged on the caller's thread alone: waking the helpers would
-// cost more than it saves.
-constexpr qsizetype SmallBatch = 32;
+// A batch of one file is judged on the caller's thread alone. Any larger batch may hold large
+// files, and waking the helpers costs microseconds where reading one large file alone costs a
+// whole core's time.
+constexpr qsizetype SmallBatch = 2;
 // How long the caller waits for a helper's verdict before it looks again.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 

@@ -19,8 +19,12 @@
 #include <new>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// How many gathered entries are judged as one batch at the least (the last batch aside).
+constexpr qsizetype JudgedTogether = 256;
 
 // The entries a walk or a list file gives, collected for the search: only appending is asked
 // of them.
@@ -81,6 +85,9 @@ class Search {
     int run();
     // Names a path and what went wrong with it on standard error.
     void complain(const QString& path, const QString& reason);
+    // The same for a failure met while gathering: said once the entries gathered before it are
+    // judged, so that standard error names the paths in the order given.
+    void complainInOrder(const QString& path, const QString& reason);
 
   private:
     void gatherPath(const QString& path);
@@ -88,6 +95,8 @@ class Search {
     void readList(ListFileLines& lines, const QString& name, int fd, ReadableFile* file);
     // Judges the entries gathered so far and lets go of them.
     void judgeGathered();
+    // Says the held complaints that come before the entry at `position` of the batch judged.
+    void sayHeldBefore(qsizetype position);
     // Takes one file's verdict, in the order given; false ends the search.
     bool take(const QString& path, FileJudges::Verdict verdict, const QString& reason);
     bool finished() const { return quietHit_ || out_.error() != 0; }
@@ -103,6 +112,13 @@ class Search {
     WalkReport walkReport_;
     NoEvents noEvents_;
     CollectedEntries gathered_;
+    struct HeldComplaint {
+        qsizetype before; // the number of gathered entries that come before it
+        QString path;
+        QString reason;
+    };
+    std::vector<HeldComplaint> held_;
+    size_t heldSaid_ = 0;
     uint64_t done_ = 0;
     uint64_t known_ = 0;
     bool listed_ = false;
@@ -111,7 +127,7 @@ class Search {
 };
 
 void WalkReport::show(const QString& description, const QString&, int) {
-    search_.complain(root, description);
+    search_.complainInOrder(root, description);
 }
 
 QString reasonOf(std::exception_ptr failure) {
@@ -136,6 +152,15 @@ void Search::complain(const QString& path, const QString& reason) {
     writeAll(errFd_, line.constData(), static_cast<size_t>(line.size()));
 }
 
+void Search::complainInOrder(const QString& path, const QString& reason) {
+    held_.push_back({gathered_.entries.size(), path, reason});
+}
+
+void Search::sayHeldBefore(qsizetype position) {
+    for (; heldSaid_ < held_.size() && held_[heldSaid_].before <= position; ++heldSaid_)
+        complain(held_[heldSaid_].path, held_[heldSaid_].reason);
+}
+
 bool Search::take(const QString& path, FileJudges::Verdict verdict, const QString& reason) {
     progress_.update(++done_, known_);
     if (verdict == FileJudges::Verdict::Failed) {
@@ -158,15 +183,21 @@ bool Search::take(const QString& path, FileJudges::Verdict verdict, const QStrin
 }
 
 void Search::judgeGathered() {
-    if (gathered_.entries.isEmpty() || finished())
+    if (finished())
         return;
     const QStringList entries = std::move(gathered_.entries);
     gathered_.entries = QStringList();
     known_ += static_cast<uint64_t>(entries.size());
-    judges_.judge(entries, options_.phrase, !options_.ignoreCase,
-                  [&](qsizetype i, FileJudges::Verdict verdict, const QString& reason) {
-                      return take(entries[i], verdict, reason);
-                  });
+    if (!entries.isEmpty())
+        judges_.judge(entries, options_.phrase, !options_.ignoreCase,
+                      [&](qsizetype i, FileJudges::Verdict verdict, const QString& reason) {
+                          sayHeldBefore(i);
+                          return take(entries[i], verdict, reason);
+                      });
+    if (!finished())
+        sayHeldBefore(entries.size());
+    held_.clear(); // all said, or the search ended
+    heldSaid_ = 0;
 }
 
 void Search::gatherPath(const QString& path) {
@@ -206,7 +237,7 @@ void Search::readList(ListFileLines& lines, const QString& name, int fd, Readabl
             }
         }
     } catch (...) {
-        complain(name, reasonOf(std::current_exception()));
+        complainInOrder(name, reasonOf(std::current_exception()));
     }
     lines.finish();
     gathered_.appendBatch(std::move(lines.lines()));
@@ -225,7 +256,7 @@ void Search::gatherListFile(const QString& path) {
         ListFileLines lines(codePage_, static_cast<qsizetype>(file.size()));
         readList(lines, path, -1, &file);
     } catch (...) {
-        complain(path, reasonOf(std::current_exception()));
+        complainInOrder(path, reasonOf(std::current_exception()));
     }
 }
 
@@ -235,10 +266,14 @@ int Search::run() {
             gatherListFile(input.path);
         else
             gatherPath(input.path);
-        judgeGathered();
+        // Files named one by one are judged together, so that the helpers share them: a shell
+        // pattern's twenty large files are read side by side, not one after another.
+        if (gathered_.entries.size() >= JudgedTogether)
+            judgeGathered();
         if (finished())
             break;
     }
+    judgeGathered();
     progress_.clear();
     out_.flush();
     if (out_.error() != 0) {

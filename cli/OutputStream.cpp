@@ -20,7 +20,7 @@ bool writeAll(int fd, const char* data, size_t size) {
 }
 
 OutputStream::OutputStream(int fd, bool eachFlush)
-    : fd_(fd), eachFlush_(eachFlush), buffer_(BufferSize) {}
+    : fd_(fd), eachFlush_(eachFlush), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
 
 OutputStream::~OutputStream() {
     flush();
@@ -33,20 +33,20 @@ void OutputStream::writeOut(const char* data, size_t size) {
 
 void OutputStream::append(QByteArrayView bytes) {
     const auto size = static_cast<size_t>(bytes.size());
-    if (used_ + size > buffer_.size()) {
+    if (used_ + size > BufferSize) {
         flush();
         // A piece larger than the buffer goes out as it is.
-        if (size > buffer_.size()) {
+        if (size > BufferSize) {
             writeOut(bytes.data(), size);
             return;
         }
     }
-    std::memcpy(buffer_.data() + used_, bytes.data(), size);
+    std::memcpy(buffer_.get() + used_, bytes.data(), size);
     used_ += size;
 }
 
 void OutputStream::append(char byte) {
-    if (used_ == buffer_.size())
+    if (used_ == BufferSize)
         flush();
     buffer_[used_++] = byte;
 }
@@ -58,6 +58,6 @@ void OutputStream::endPiece() {
 
 void OutputStream::flush() {
     if (used_ > 0)
-        writeOut(buffer_.data(), used_);
+        writeOut(buffer_.get(), used_);
     used_ = 0;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <vector>
+#include <memory>
 
 // Bytes written to a descriptor in large pieces: a list of a million names costs a few dozen
 // writes. A failed write (a full disk, a closed pipe whose signal is ignored) is kept: later
@@ -31,7 +31,7 @@ class OutputStream {
     int fd_;
     bool eachFlush_;
     int error_ = 0;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_; // BufferSize bytes, not cleared when made
     size_t used_ = 0;
 };
 

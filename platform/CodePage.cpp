@@ -50,7 +50,10 @@ bool buildTable(const QByteArray& name, std::array<char16_t, 256>& table) {
 } // namespace
 
 CodePage CodePage::system() {
-    std::setlocale(LC_ALL, "");
+    // Only the categories the program reads: the character set, and the C library's messages
+    // (strerror). Loading every category took a tenth of the command line's start-up.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     const char* codeset = nl_langinfo(CODESET);
     QByteArray name = codeset ? QByteArray(codeset) : QByteArray("UTF-8");
     // The plain "C" locale reports ANSI_X3.4-1968; a desktop user expects UTF-8 there.

@@ -13,7 +13,8 @@
 // Under a single-byte code page a byte is a character.
 class CodePage {
   public:
-    // The code page of the user's locale (setlocale + nl_langinfo(CODESET)).
+    // The code page of the user's locale (setlocale of LC_CTYPE and LC_MESSAGES +
+    // nl_langinfo(CODESET)).
     static CodePage system();
     // A code page by its iconv name ("UTF-8", "windows-1252", "CP1251", "ISO-8859-5", ...).
     // Names iconv does not know give UTF-8.

@@ -102,16 +102,20 @@ void FileSearcher::release() {
     utf16Needle_.reset();
     foldingIntoPhrase_.clear();
     headRoom_ = 0;
-    std::vector<char>().swap(buffer_);
-    std::vector<char>().swap(converted_);
+    buffer_.reset();
+    converted_.reset();
 }
 
 void FileSearcher::reserve(size_t headRoom) {
-    if (headRoom <= headRoom_ && !buffer_.empty())
+    if (headRoom <= headRoom_ && buffer_)
         return;
     headRoom_ = std::max(headRoom, headRoom_);
-    buffer_.assign(headRoom_ + ReadSize, 0);
-    converted_.assign(headRoom_ + Utf8CaseFolder::maxOutput(ReadSize), 0);
+    // The old buffers go first, so that both sizes are never held at once.
+    buffer_.reset();
+    converted_.reset();
+    buffer_ = std::make_unique_for_overwrite<char[]>(headRoom_ + ReadSize);
+    converted_ =
+        std::make_unique_for_overwrite<char[]>(headRoom_ + Utf8CaseFolder::maxOutput(ReadSize));
 }
 
 bool FileSearcher::contains(const QString& path, const QString& phrase, bool matchCase) {
@@ -141,7 +145,7 @@ FileSearcher::Verdict FileSearcher::judgeSource(ByteSource& source, const QStrin
 }
 
 bool FileSearcher::expandsWhole(CompressedSource& expanded, const KeepReading& keepReading) {
-    char* const piece = buffer_.data() + headRoom_;
+    char* const piece = buffer_.get() + headRoom_;
     while (expanded.read(piece, ReadSize) > 0)
         if (keepReading && !keepReading())
             return false;
@@ -205,7 +209,7 @@ FileSearcher::Verdict FileSearcher::judgeBytes(ByteSource& file, const QString& 
                                                bool matchCase, const KeepReading& keepReading,
                                                Start& start) {
     prepare(phrase, matchCase);
-    char* const piece = buffer_.data() + headRoom_;
+    char* const piece = buffer_.get() + headRoom_;
     // Reads until `wanted` bytes are in the piece or the file ends.
     const auto fill = [&](size_t have, size_t wanted) {
         while (have < wanted) {
@@ -310,7 +314,7 @@ bool FileSearcher::scanBytes(const Needle& needle, char* piece, size_t n, size_t
 }
 
 bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, bool atEnd) {
-    char* const out = converted_.data() + headRoom_;
+    char* const out = converted_.get() + headRoom_;
     // The kept end of the previous piece moves to the buffer the current piece is searched in.
     const bool asRead =
         !folder_.pending() && (isAscii(std::string_view(piece, n)) ||
@@ -329,7 +333,7 @@ bool FileSearcher::scanUtf8Folded(const Needle& needle, char* piece, size_t n, b
 }
 
 bool FileSearcher::scanUtf16(const Needle& needle, const char* piece, size_t n, bool bigEndian) {
-    char* const out = converted_.data() + headRoom_;
+    char* const out = converted_.get() + headRoom_;
     const auto* in = reinterpret_cast<const uint8_t*>(piece);
     size_t written = 0;
     auto write = [&](char16_t unit) {

@@ -126,9 +126,11 @@ class FileSearcher {
 
     // The read buffer and the buffer of the converted text, each with head room for the end of
     // the previous piece.
+    // Neither is cleared when made: only what was read or converted is ever looked at, and
+    // clearing them made every untouched page resident (most of the cost of a one-file search).
     size_t headRoom_ = 0;
-    std::vector<char> buffer_;
-    std::vector<char> converted_;
+    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char[]> converted_;
     // Ignoring case under UTF-8, a phrase of plain ASCII is found only where the text holds
     // ASCII, in either case, or one of the few characters that lower-case into an ASCII letter
     // of the phrase (the Kelvin sign into 'k', the dotted capital I into 'i'). Pieces without

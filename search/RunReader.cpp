@@ -9,8 +9,10 @@ namespace {
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
 // The reader's stack holds the calls of one search; its buffers are on the heap.
 constexpr size_t ReaderStackSize = 256 * 1024;
-// Version questions are looked up this many at a time: one hand-over for them all.
-constexpr size_t QuestionBatch = 16;
+// Version questions are looked up this many at a time: one hand-over for them all. The run
+// waits for the whole batch, so it stays small beside the window's 5 ms between polls (a look-up
+// costs a few microseconds), and large beside the hand-over, which wakes a thread each way.
+constexpr size_t QuestionBatch = 64;
 
 } // namespace
 

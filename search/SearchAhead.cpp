@@ -113,6 +113,10 @@ class SearchAhead::Impl {
     // The run waits for the helpers to close their files: none opens another.
     bool quiet_ = false;
     bool shutdown_ = false;
+    // The job the run waits for, if it waits: only its end wakes the run. A wake costs the
+    // window's thread more than a small file's whole verdict, and the workers end a job every
+    // few microseconds.
+    const Job* awaited_ = nullptr;
     // Helpers that took a file to open and have not closed it yet; taken under the lock.
     std::atomic<int> holding_{0};
     std::atomic<unsigned> probes_{0};
@@ -311,7 +315,9 @@ SearchAhead::Impl::take(int position, const QString& path,
         return std::nullopt;
     }
     while (job->state != Job::State::Done) {
+        awaited_ = job.get();
         judged_.wait_for(lock, WaitSlice);
+        awaited_ = nullptr;
         if (job->state == Job::State::Done)
             break;
         lock.unlock();
@@ -475,7 +481,9 @@ void SearchAhead::Impl::finish(Job& job, std::optional<FileSearcher::Verdict> ve
     job.state = Job::State::Done;
     job.verdict = verdict;
     job.cancelled = true;
-    judged_.notify_all();
+    // The run waits for this job, or for the helpers to close their files.
+    if (&job == awaited_ || quiet_)
+        judged_.notify_all();
 }
 
 std::shared_ptr<SearchAhead::Impl::Job> SearchAhead::Impl::nextHint() {

@@ -259,17 +259,24 @@ click_input_list()      { click_twips 120 120 7800 1815; }
 type_text() { xdotool type --delay 20 -- "$1"; wait_idle; }
 
 # Types a path into the file dialog with the given title and accepts it.
+# The name box completes what is typed from the folder it names, and it reads that folder on
+# a thread of its own: on a loaded machine the list of completions may open after the path is
+# typed, and then takes the Return itself. A dialog still open after a while gets Return again
+# (once the list of completions took one, the next reaches the dialog).
 answer_file_dialog() {
-    local title=$1 path=$2 dialog
+    local title=$1 path=$2 dialog attempt
     dialog=$(wait_windows "$title" 1 | head -n1)
     sleep 0.5
     focus_window "$dialog"
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 10 -- "$path"
-    xdotool key --clearmodifiers Return
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || { wait_idle; return 0; }
-        sleep 0.1
+    for attempt in 1 2 3; do
+        [ "$attempt" = 1 ] || { echo "the dialog '$title' is still open: Return again" >&2; focus_window "$dialog"; }
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 100); do
+            xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || { wait_idle; return 0; }
+            sleep 0.1
+        done
     done
     fail "the dialog '$title' stayed open"
 }

@@ -5,8 +5,8 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
-#include "platform/RegularFile.h"
 #include "platform/WorkerThread.h"
+#include "search/ReadHints.h"
 #include "search/SameText.h"
 
 #include <algorithm>
@@ -17,28 +17,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <semaphore>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Every how many files a worker asks whether the file's start is on the disk.
-constexpr unsigned ProbeEvery = 8;
-// How many of those questions in a row must find it on the disk before the hinting threads start:
-// a page or two that a warm cache gave up (a list of a million files under memory pressure) is
-// no cold cache.
-constexpr unsigned ColdProbesToHint = 2;
 // How often the run, waiting for the workers, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
-// A hinting thread opens a file, asks the system to read it and closes it: a few calls deep.
-constexpr size_t HintStackSize = 64 * 1024;
 // A judge reads into buffers on the heap; its stack holds only the calls of one search.
 constexpr size_t JudgeStackSize = 256 * 1024;
-// The files the hinting threads hold open at once, together. They look each file up first,
-// without a descriptor, which is where a cold cache makes them wait.
-constexpr std::ptrdiff_t HintFilesOpen = 4;
 
 } // namespace
 
@@ -81,7 +69,6 @@ class SearchAhead::Impl {
     Outcome judge(FileSearcher& searcher, const std::shared_ptr<Job>& job);
     void probe(ReadableFile& file);
     // Opens the file and asks the system to read it; false when there were no descriptors.
-    bool hint(const QString& path);
     // Under the lock: the outcome's verdict, and the file's size against the bytes ahead.
     void publish(Outcome& outcome);
     void account(Job& job, const FileVersion& version);
@@ -122,7 +109,7 @@ class SearchAhead::Impl {
     std::atomic<unsigned> probes_{0};
     // The hinting threads were asked for in this search ahead's life (they stay, once started).
     bool hintersAsked_ = false;
-    std::counting_semaphore<HintFilesOpen> hintSlots_{HintFilesOpen};
+    ReadHints::Slots hintSlots_{ReadHints::FilesOpen};
     // Threads are started and joined outside mutex_, which their bodies take. The judges are the
     // window thread's to start and end; the hinting threads are started by a judge.
     std::vector<std::unique_ptr<WorkerThread>> judges_;
@@ -208,7 +195,7 @@ void SearchAhead::Impl::startJudges() {
 // Only a disk that is read at all needs them; started by a judge, outside mutex_.
 void SearchAhead::Impl::startHinters() {
     const std::lock_guard threads(hintersMutex_);
-    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), HintStackSize,
+    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), ReadHints::StackSize,
                  [this] { hintLoop(); });
 }
 
@@ -410,7 +397,7 @@ void SearchAhead::Impl::judgeLoop() {
 
 void SearchAhead::Impl::probe(ReadableFile& file) {
     // Whether the disk is read at all is told by every few files: the question costs a call.
-    if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery != 0)
+    if (probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
         return;
     {
         const std::lock_guard lock(mutex_);
@@ -425,7 +412,7 @@ void SearchAhead::Impl::probe(ReadableFile& file) {
         if (!judging_ || shutdown_)
             return;
         coldProbes_ = cold ? coldProbes_ + 1 : 0;
-        if (coldProbes_ < ColdProbesToHint)
+        if (coldProbes_ < ReadHints::ColdProbesToHint)
             return;
         slowReads_ = true;
         start = !std::exchange(hintersAsked_, true);
@@ -513,7 +500,7 @@ void SearchAhead::Impl::hintLoop() {
             if (shutdown_)
                 return;
         }
-        const bool gotDescriptor = hint(job->path);
+        const bool gotDescriptor = ReadHints::hint(job->path, hintSlots_);
         --holding_;
         if (!gotDescriptor) {
             // The run and the judges need the descriptors more.
@@ -521,28 +508,6 @@ void SearchAhead::Impl::hintLoop() {
             hintsBackedOff_ = true;
         }
     }
-}
-
-bool SearchAhead::Impl::hint(const QString& path) {
-    // The look-up, where a cold cache waits for the disk, takes no descriptor: many threads
-    // wait at once, each holding the file open only for the moment of the hint. Only a regular
-    // file with bytes to read is opened: a FIFO's writer must never meet a reader that only
-    // looked.
-    const std::optional<uint64_t> size = regularFileSize(path);
-    if (!size || *size == 0)
-        return true;
-    hintSlots_.acquire();
-    bool gotDescriptor = true;
-    try {
-        ReadableFile file(path);
-        file.willRead();
-    } catch (const PlatformError& e) {
-        gotDescriptor = !isDescriptorShortage(e);
-    } catch (...) {
-        // The judge that comes to it meets the same failure, and the run reports it.
-    }
-    hintSlots_.release();
-    return gotDescriptor;
 }
 
 SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)

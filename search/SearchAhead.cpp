@@ -25,9 +25,11 @@ namespace {
 
 // How often the run, waiting for the workers, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
-// How far past the file it needs the run, once it has to wait, waits for the workers: a sleep and
-// a wake cost more than a small file's whole verdict, and a run that waited for every file in
-// turn slept and woke for most of them.
+// How far past the file it needs the run, once it has to wait, waits for the workers while the
+// files come from memory: a sleep and a wake then cost more than a small file's whole verdict, and
+// a run that waited for every file in turn slept and woke for most of them. Reads from the disk
+// are waited for one at a time: beside them a wake costs nothing, and the run that wakes early
+// reads the next file no worker has come to, one more read under way.
 constexpr size_t WaitBatch = 32;
 // A judge reads into buffers on the heap; its stack holds only the calls of one search.
 constexpr size_t JudgeStackSize = 256 * 1024;
@@ -308,7 +310,7 @@ SearchAhead::Impl::take(int position, const QString& path,
     while (job->state != Job::State::Done) {
         // The workers take the jobs in order, and the run takes every verdict that is in when
         // it wakes; the wait slice ends a wait for a job no worker comes to.
-        awaited_ = jobs_[std::min(WaitBatch, jobs_.size()) - 1].get();
+        awaited_ = slowReads_ ? job.get() : jobs_[std::min(WaitBatch, jobs_.size()) - 1].get();
         judged_.wait_for(lock, WaitSlice);
         awaited_ = nullptr;
         if (job->state == Job::State::Done)

@@ -80,9 +80,11 @@ class FileJudges::Impl {
     void helperLoop();
     // Started with the first batch large enough: a search of one file starts no thread.
     void startHelpers();
-    // Every few files: whether the file's start is on the disk; starts the hinting threads once
-    // reads are seen to come from it.
-    void probe(ReadableFile& file);
+    // Every few files, while no read was seen to come from the disk: whether to ask the next
+    // file's first read; probed() takes the answer, and starts the hinting threads once reads
+    // are seen to come from the disk.
+    bool probeDue();
+    void probed(bool cold);
     void hintLoop();
     // Under the lock: the next entry of the batch to hint, taken; none when there is none now.
     std::optional<QString> nextHint();
@@ -136,8 +138,13 @@ bool FileJudges::Impl::judgeOne(FileSearcher& searcher) {
     uint8_t state = Contains;
     try {
         ReadableFile file((*paths_)[i]);
-        probe(file);
+        // The first read tells whether the file came from the disk, without a call of its own.
+        const bool probing = probeDue();
+        if (probing)
+            file.askWhetherNextReadIsOnDisk();
         const auto verdict = searcher.judge(file, phrase_, matchCase_, keepReading);
+        if (probing)
+            probed(file.nextReadWasOnDisk());
         state = verdict == FileSearcher::Verdict::Lacks ? Lacks : Contains;
     } catch (...) {
         const QString reason = reasonOfCurrentFailure();
@@ -168,17 +175,16 @@ void FileJudges::Impl::startHelpers() {
     }
 }
 
-void FileJudges::Impl::probe(ReadableFile& file) {
-    // Whether the disk is read at all is told by every few files: the question costs a call.
+bool FileJudges::Impl::probeDue() {
+    // Whether the disk is read at all is told by every few files.
     if (hintersWanted_ <= 0 ||
         probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
-        return;
-    {
-        const std::lock_guard lock(mutex_);
-        if (coldReads_)
-            return;
-    }
-    const bool cold = file.startIsOnDisk();
+        return false;
+    const std::lock_guard lock(mutex_);
+    return !coldReads_;
+}
+
+void FileJudges::Impl::probed(bool cold) {
     bool start = false;
     {
         const std::lock_guard lock(mutex_);

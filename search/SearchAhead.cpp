@@ -73,7 +73,11 @@ class SearchAhead::Impl {
     std::shared_ptr<Job> nextHint();
     bool hinting() const;
     Outcome judge(FileSearcher& searcher, const std::shared_ptr<Job>& job);
-    void probe(ReadableFile& file);
+    // Every few files, while no read was seen to come from the disk: whether to ask the next
+    // file's first read; probed() takes the answer, and starts the hinting threads once reads
+    // are seen to come from the disk.
+    bool probeDue();
+    void probed(bool cold);
     // Opens the file and asks the system to read it; false when there were no descriptors.
     // Under the lock: the outcome's verdict, and the file's size against the bytes ahead.
     void publish(Outcome& outcome);
@@ -403,16 +407,15 @@ void SearchAhead::Impl::judgeLoop() {
     }
 }
 
-void SearchAhead::Impl::probe(ReadableFile& file) {
-    // Whether the disk is read at all is told by every few files: the question costs a call.
+bool SearchAhead::Impl::probeDue() {
+    // Whether the disk is read at all is told by every few files.
     if (probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
-        return;
-    {
-        const std::lock_guard lock(mutex_);
-        if (slowReads_ || !judging_ || limits_.hinters <= 0)
-            return;
-    }
-    const bool cold = file.startIsOnDisk();
+        return false;
+    const std::lock_guard lock(mutex_);
+    return !slowReads_ && judging_ && limits_.hinters > 0;
+}
+
+void SearchAhead::Impl::probed(bool cold) {
     bool start = false;
     {
         const std::lock_guard lock(mutex_);
@@ -438,11 +441,16 @@ SearchAhead::Impl::Outcome SearchAhead::Impl::judge(FileSearcher& searcher,
     try {
         ReadableFile file(job->path);
         outcome.version = file.version();
-        probe(file);
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
         if (outcome.version->size == 0)
             return outcome;
+        // The first read tells whether the file came from the disk, without a call of its own.
+        const bool probing = probeDue();
+        if (probing)
+            file.askWhetherNextReadIsOnDisk();
         outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading);
+        if (probing)
+            probed(file.nextReadWasOnDisk());
     } catch (...) {
         // The run judges the file again and reports the failure where it reports failures; a
         // file this thread could not open for want of descriptors is the run's to open.

@@ -151,6 +151,19 @@ warm_files("A")
 results["A"] = measure("corpus A warm", "A", "A", runs)
 warm_files("B")
 results["B"] = measure("corpus B warm", "B", "B", runs)
+# What bringing corpus B's bytes to the processor costs with no search at all, on as many threads
+# as the machine has cores: copied by read() as the engine reads, and mapped.
+read_floor_bin = os.path.join(bin_dir, "read_floor")
+b_floors = {}
+if os.access(read_floor_bin, os.X_OK):
+    for way in ("read", "map"):
+        samples = []
+        for _ in range(runs):
+            out = subprocess.run([read_floor_bin, path("B.list"), way], capture_output=True,
+                                 text=True, check=True).stdout
+            samples.append(float(out.split()[0]))
+        b_floors[way] = statistics.median(samples)
+        print(f"  {'corpus B, no search':24} {way + ' floor':13} {b_floors[way]:9.3f} s", flush=True)
 cold = can_drop_cache()
 if cold:
     results["A cold"] = measure("corpus A cold", "A", "A", runs, cold=True)
@@ -242,6 +255,11 @@ for tool in ("window", "command line"):
     goal(f"{tool}: corpus A <= 0.6x rg (default threads)", ratio("A", tool, "rg"), 0.6)
     goal(f"{tool}: corpus B <= 0.5x rg (default threads)", ratio("B", tool, "rg"), 0.5)
     goal(f"{tool}: corpus A cold <= 0.45x grep", ratio("A cold", tool, "grep"), 0.45)
+for way, seconds in b_floors.items():
+    rg_b = results["B"][0].get("rg")
+    share = f" ({seconds / rg_b:.2f}x rg)" if rg_b else ""
+    goals.append((f"  beside corpus B: its bytes {'read' if way == 'read' else 'mapped'}, no search",
+                  f"{seconds:.3f} s{share}", ""))
 _, beyond_4m = per_entry("4M", 4_000_000, "S-4M")
 goal("window: peak memory on 4M <= 300 bytes an entry beyond the paths' text", beyond_4m, 300,
      " B")

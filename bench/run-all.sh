@@ -41,9 +41,11 @@ known_targets=$(cmake --build "$build" --target help 2>/dev/null || true)
 if grep -q 'vantorel-lacking' <<<"$known_targets"; then
     targets+=(vantorel-lacking)
 fi
-if grep -q 'qt_core_floor' <<<"$known_targets"; then
-    targets+=(qt_core_floor)
-fi
+for floor in qt_core_floor read_floor; do
+    if grep -q "$floor" <<<"$known_targets"; then
+        targets+=("$floor")
+    fi
+done
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 
 corpus=${CORPUS_DIR:-"$root/bench/corpus"}

@@ -3,17 +3,21 @@
 
 #include "platform/PlatformError.h"
 #include "platform/Processors.h"
+#include "platform/ReadableFile.h"
 #include "platform/WorkerThread.h"
 #include "search/FileSearcher.h"
+#include "search/ReadHints.h"
 #include "search/SearchAheadLimits.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -25,8 +29,11 @@ constexpr size_t JudgeStackSize = 256 * 1024;
 // files, and waking the helpers costs microseconds where reading one large file alone costs a
 // whole core's time.
 constexpr qsizetype SmallBatch = 2;
-// How long the caller waits for a helper's verdict before it looks again.
+// How long the caller waits for a helper's verdict before it looks again, and a hinting thread
+// that is far enough ahead waits for the judges.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
+// How far ahead of the judges the hinting threads go, in entries.
+constexpr qsizetype HintAhead = 256;
 
 enum State : uint8_t { Pending, Lacks, Contains, Failed };
 
@@ -50,8 +57,8 @@ int helperJudges() {
 
 class FileJudges::Impl {
   public:
-    Impl(const CodePage& codePage, int helpers)
-        : codePage_(codePage), searcher_(codePage), wanted_(helpers) {}
+    Impl(const CodePage& codePage, int helpers, int hinters)
+        : codePage_(codePage), searcher_(codePage), wanted_(helpers), hintersWanted_(hinters) {}
 
     ~Impl() {
         {
@@ -59,7 +66,9 @@ class FileJudges::Impl {
             shutdown_ = true;
         }
         work_.notify_all();
+        hintWork_.notify_all();
         helpers_.clear(); // each joins its thread
+        hinters_.clear();
     }
 
     void judge(const QStringList& paths, const QString& phrase, bool matchCase, const Take& take);
@@ -71,6 +80,14 @@ class FileJudges::Impl {
     void helperLoop();
     // Started with the first batch large enough: a search of one file starts no thread.
     void startHelpers();
+    // Every few files, while no read was seen to come from the disk: whether to ask the next
+    // file's first read; probed() takes the answer, and starts the hinting threads once reads
+    // are seen to come from the disk.
+    bool probeDue();
+    void probed(bool cold);
+    void hintLoop();
+    // Under the lock: the next entry of the batch to hint, taken; none when there is none now.
+    std::optional<QString> nextHint();
 
     const CodePage& codePage_;
     FileSearcher searcher_; // the caller's
@@ -94,6 +111,19 @@ class FileJudges::Impl {
     std::atomic<bool> stop_{false};
     std::atomic<qsizetype> awaited_{-1};   // the entry the caller waits for
     std::map<qsizetype, QString> reasons_; // under the lock
+
+    // Reading ahead on a cold cache. Under the lock unless atomic. The hinting threads copy the
+    // path they hint and touch nothing of the batch after that.
+    int hintersWanted_;
+    std::atomic<unsigned> probes_{0};
+    unsigned coldProbes_ = 0; // in a row
+    bool coldReads_ = false;
+    bool hintersAsked_ = false;
+    bool hintsBackedOff_ = false; // a hint met the want of descriptors: the judges need them
+    qsizetype hintNext_ = 0;      // in the batch
+    ReadHints::Slots hintSlots_{ReadHints::FilesOpen};
+    std::condition_variable hintWork_;
+    std::vector<std::unique_ptr<WorkerThread>> hinters_; // started by a judge, joined at the end
 };
 
 bool FileJudges::Impl::judgeOne(FileSearcher& searcher) {
@@ -107,7 +137,14 @@ bool FileJudges::Impl::judgeOne(FileSearcher& searcher) {
     };
     uint8_t state = Contains;
     try {
-        const auto verdict = searcher.judge((*paths_)[i], phrase_, matchCase_, keepReading);
+        ReadableFile file((*paths_)[i]);
+        // The first read tells whether the file came from the disk, without a call of its own.
+        const bool probing = probeDue();
+        if (probing)
+            file.askWhetherNextReadIsOnDisk();
+        const auto verdict = searcher.judge(file, phrase_, matchCase_, keepReading);
+        if (probing)
+            probed(file.nextReadWasOnDisk());
         state = verdict == FileSearcher::Verdict::Lacks ? Lacks : Contains;
     } catch (...) {
         const QString reason = reasonOfCurrentFailure();
@@ -135,6 +172,82 @@ void FileJudges::Impl::startHelpers() {
                 std::make_unique<WorkerThread>(JudgeStackSize, [this] { helperLoop(); }));
     } catch (const std::system_error&) {
         // Fewer helpers, or none: the caller's thread judges what they leave.
+    }
+}
+
+bool FileJudges::Impl::probeDue() {
+    // Whether the disk is read at all is told by every few files.
+    if (hintersWanted_ <= 0 ||
+        probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
+        return false;
+    const std::lock_guard lock(mutex_);
+    return !coldReads_;
+}
+
+void FileJudges::Impl::probed(bool cold) {
+    bool start = false;
+    {
+        const std::lock_guard lock(mutex_);
+        coldProbes_ = cold ? coldProbes_ + 1 : 0;
+        if (coldProbes_ < ReadHints::ColdProbesToHint)
+            return;
+        coldReads_ = true;
+        start = !std::exchange(hintersAsked_, true);
+    }
+    if (start) {
+        // Only the judge that saw the cold reads last starts them, outside the lock their
+        // bodies take; the batch waits for its judges, so none is left running here at the end.
+        try {
+            hinters_.reserve(static_cast<size_t>(hintersWanted_));
+            for (int i = 0; i < hintersWanted_; ++i)
+                hinters_.push_back(
+                    std::make_unique<WorkerThread>(ReadHints::StackSize, [this] { hintLoop(); }));
+        } catch (const std::system_error&) {
+            // Fewer hints, or none.
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    hintWork_.notify_all();
+}
+
+std::optional<QString> FileJudges::Impl::nextHint() {
+    if (!coldReads_ || hintsBackedOff_ || paths_ == nullptr ||
+        stop_.load(std::memory_order_relaxed))
+        return std::nullopt;
+    // The files the judges took are theirs already.
+    hintNext_ = std::max(hintNext_, next_.load(std::memory_order_relaxed));
+    const qsizetype end = std::min(paths_->size(), next_.load() + HintAhead);
+    if (hintNext_ >= end)
+        return std::nullopt;
+    return (*paths_)[hintNext_++];
+}
+
+void FileJudges::Impl::hintLoop() {
+    for (;;) {
+        std::optional<QString> path;
+        {
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                if (shutdown_)
+                    return;
+                path = nextHint();
+                if (path)
+                    break;
+                // Far enough ahead of the judges, it looks again in a moment; with nothing to
+                // hint, it sleeps until a batch or the cold reads wake it.
+                const bool ahead = coldReads_ && !hintsBackedOff_ && paths_ != nullptr &&
+                                   !stop_.load(std::memory_order_relaxed) &&
+                                   hintNext_ < paths_->size();
+                if (ahead)
+                    hintWork_.wait_for(lock, WaitSlice);
+                else
+                    hintWork_.wait(lock);
+            }
+        }
+        if (!ReadHints::hint(*path, hintSlots_)) {
+            const std::lock_guard lock(mutex_);
+            hintsBackedOff_ = true;
+        }
     }
 }
 
@@ -195,9 +308,11 @@ void FileJudges::Impl::judge(const QStringList& paths, const QString& phrase, bo
         stop_ = false;
         awaited_ = -1;
         reasons_.clear();
+        hintNext_ = 0;
         ++generation_;
     }
     work_.notify_all();
+    hintWork_.notify_all();
 
     qsizetype taken = 0;
     while (taken < count) {
@@ -236,8 +351,8 @@ void FileJudges::Impl::judge(const QStringList& paths, const QString& phrase, bo
     states_.clear();
 }
 
-FileJudges::FileJudges(const CodePage& codePage, int helpers)
-    : impl_(std::make_unique<Impl>(codePage, helpers)) {}
+FileJudges::FileJudges(const CodePage& codePage, int helpers, int hinters)
+    : impl_(std::make_unique<Impl>(codePage, helpers, hinters)) {}
 
 FileJudges::~FileJudges() = default;
 

@@ -15,13 +15,15 @@
 class FileJudges {
   public:
     enum class Verdict { Lacks, Contains, Failed };
+    static constexpr int DefaultHinters = 32;
     // Takes the verdict of entry `index` on the caller's thread; `reason` says why a file failed.
     // False stops the batch: no further file is started.
     using Take = std::function<bool(qsizetype index, Verdict verdict, const QString& reason)>;
 
     // `helpers`: the threads started beside the caller's; none judges every file on the
-    // caller's thread.
-    FileJudges(const CodePage& codePage, int helpers);
+    // caller's thread. `hinters`: the threads that, once reads are seen to come from the disk,
+    // ask the system to read the batch's coming files (only beside helpers).
+    FileJudges(const CodePage& codePage, int helpers, int hinters = DefaultHinters);
     ~FileJudges();
     FileJudges(const FileJudges&) = delete;
     FileJudges& operator=(const FileJudges&) = delete;

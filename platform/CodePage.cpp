@@ -51,7 +51,7 @@ bool buildTable(const QByteArray& name, std::array<char16_t, 256>& table) {
 
 CodePage CodePage::system() {
     // Only the categories the program reads: the character set, and the C library's messages
-    // (strerror). Loading every category took a tenth of the command line's start-up.
+    // (strerror). Loading every category took a twentieth of the command line's start-up.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     const char* codeset = nl_langinfo(CODESET);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,17 @@ bool ReadableFile::startIsOnDisk() {
 }
 
 size_t ReadableFile::read(char* buffer, size_t capacity) {
+#ifdef RWF_NOWAIT
+    if (std::exchange(probeNextRead_, false)) {
+        iovec piece{buffer, capacity};
+        // At the reading position (-1), like read; a short count is what memory held.
+        const ssize_t n = ::preadv2(fd_, &piece, 1, -1, RWF_NOWAIT);
+        if (n >= 0)
+            return static_cast<size_t>(n);
+        // Any other failure (a file system that cannot be asked so) is the plain read's to meet.
+        nextReadWasOnDisk_ = errno == EAGAIN;
+    }
+#endif
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, capacity);
         if (n >= 0)

@@ -56,8 +56,15 @@ class ReadableFile {
     // Whether reading the file's start would wait for the disk: its first bytes are not in
     // memory. Leaves the reading position as it is.
     bool startIsOnDisk();
+    // Makes the next read tell, at no cost of its own, what startIsOnDisk() would have told
+    // before it: it first asks for the bytes without waiting for the disk, and reads them as
+    // any read does where they are not in memory. Told by nextReadWasOnDisk() after it.
+    void askWhetherNextReadIsOnDisk() { probeNextRead_ = true; }
+    bool nextReadWasOnDisk() const { return nextReadWasOnDisk_; }
 
   private:
     int fd_ = -1;
     FileVersion version_;
+    bool probeNextRead_ = false;
+    bool nextReadWasOnDisk_ = false;
 };

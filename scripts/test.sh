@@ -30,7 +30,7 @@ cmake --build "$build" -j"$(nproc)"
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_TSAN=ON -DVANTOREL_BENCH=OFF \
       -DVANTOREL_WERROR=ON "${launcher[@]}" >/dev/null
-cmake --build "$tsan" -j"$(nproc)" --target test_search_ahead test_lacking_command
+cmake --build "$tsan" -j"$(nproc)" --target test_search_ahead test_lacking_command test_file_judges
 (cd "$tsan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
 
 # The fuzz targets, built with clang in a build of their own: each runs its regression inputs,

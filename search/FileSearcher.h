@@ -136,6 +136,9 @@ class FileSearcher {
     // of the phrase (the Kelvin sign into 'k', the dotted capital I into 'i'). Pieces without
     // them are searched as read.
     bool asciiPhrase_ = false;
+    // Whether text in another encoding than the bytes' may decide the verdict: not for a phrase
+    // of plain ASCII matched with its case, which every encoding searched writes the same.
+    bool otherEncodingsMatter_ = true;
     std::vector<QByteArray> foldingIntoPhrase_;
 
     size_t kept_ = 0; // bytes of the previous piece kept in front of the current one

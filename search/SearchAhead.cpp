@@ -5,8 +5,8 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformError.h"
 #include "platform/ReadableFile.h"
-#include "platform/RegularFile.h"
 #include "platform/WorkerThread.h"
+#include "search/ReadHints.h"
 #include "search/SameText.h"
 
 #include <algorithm>
@@ -17,28 +17,22 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <semaphore>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Every how many files a worker asks whether the file's start is on the disk.
-constexpr unsigned ProbeEvery = 8;
-// How many of those questions in a row must find it on the disk before the hinting threads start:
-// a page or two that a warm cache gave up (a list of a million files under memory pressure) is
-// no cold cache.
-constexpr unsigned ColdProbesToHint = 2;
 // How often the run, waiting for the workers, asks whether to go on waiting.
 constexpr auto WaitSlice = std::chrono::milliseconds(2);
-// A hinting thread opens a file, asks the system to read it and closes it: a few calls deep.
-constexpr size_t HintStackSize = 64 * 1024;
+// How far past the file it needs the run, once it has to wait, waits for the workers while the
+// files come from memory: a sleep and a wake then cost more than a small file's whole verdict, and
+// a run that waited for every file in turn slept and woke for most of them. Reads from the disk
+// are waited for one at a time: beside them a wake costs nothing, and the run that wakes early
+// reads the next file no worker has come to, one more read under way.
+constexpr size_t WaitBatch = 32;
 // A judge reads into buffers on the heap; its stack holds only the calls of one search.
 constexpr size_t JudgeStackSize = 256 * 1024;
-// The files the hinting threads hold open at once, together. They look each file up first,
-// without a descriptor, which is where a cold cache makes them wait.
-constexpr std::ptrdiff_t HintFilesOpen = 4;
 
 } // namespace
 
@@ -79,9 +73,12 @@ class SearchAhead::Impl {
     std::shared_ptr<Job> nextHint();
     bool hinting() const;
     Outcome judge(FileSearcher& searcher, const std::shared_ptr<Job>& job);
-    void probe(ReadableFile& file);
+    // Every few files, while no read was seen to come from the disk: whether to ask the next
+    // file's first read; probed() takes the answer, and starts the hinting threads once reads
+    // are seen to come from the disk.
+    bool probeDue();
+    void probed(bool cold);
     // Opens the file and asks the system to read it; false when there were no descriptors.
-    bool hint(const QString& path);
     // Under the lock: the outcome's verdict, and the file's size against the bytes ahead.
     void publish(Outcome& outcome);
     void account(Job& job, const FileVersion& version);
@@ -122,7 +119,7 @@ class SearchAhead::Impl {
     std::atomic<unsigned> probes_{0};
     // The hinting threads were asked for in this search ahead's life (they stay, once started).
     bool hintersAsked_ = false;
-    std::counting_semaphore<HintFilesOpen> hintSlots_{HintFilesOpen};
+    ReadHints::Slots hintSlots_{ReadHints::FilesOpen};
     // Threads are started and joined outside mutex_, which their bodies take. The judges are the
     // window thread's to start and end; the hinting threads are started by a judge.
     std::vector<std::unique_ptr<WorkerThread>> judges_;
@@ -208,7 +205,7 @@ void SearchAhead::Impl::startJudges() {
 // Only a disk that is read at all needs them; started by a judge, outside mutex_.
 void SearchAhead::Impl::startHinters() {
     const std::lock_guard threads(hintersMutex_);
-    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), HintStackSize,
+    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), ReadHints::StackSize,
                  [this] { hintLoop(); });
 }
 
@@ -315,7 +312,9 @@ SearchAhead::Impl::take(int position, const QString& path,
         return std::nullopt;
     }
     while (job->state != Job::State::Done) {
-        awaited_ = job.get();
+        // The workers take the jobs in order, and the run takes every verdict that is in when
+        // it wakes; the wait slice ends a wait for a job no worker comes to.
+        awaited_ = slowReads_ ? job.get() : jobs_[std::min(WaitBatch, jobs_.size()) - 1].get();
         judged_.wait_for(lock, WaitSlice);
         awaited_ = nullptr;
         if (job->state == Job::State::Done)
@@ -408,16 +407,15 @@ void SearchAhead::Impl::judgeLoop() {
     }
 }
 
-void SearchAhead::Impl::probe(ReadableFile& file) {
-    // Whether the disk is read at all is told by every few files: the question costs a call.
-    if (probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery != 0)
-        return;
-    {
-        const std::lock_guard lock(mutex_);
-        if (slowReads_ || !judging_ || limits_.hinters <= 0)
-            return;
-    }
-    const bool cold = file.startIsOnDisk();
+bool SearchAhead::Impl::probeDue() {
+    // Whether the disk is read at all is told by every few files.
+    if (probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
+        return false;
+    const std::lock_guard lock(mutex_);
+    return !slowReads_ && judging_ && limits_.hinters > 0;
+}
+
+void SearchAhead::Impl::probed(bool cold) {
     bool start = false;
     {
         const std::lock_guard lock(mutex_);
@@ -425,7 +423,7 @@ void SearchAhead::Impl::probe(ReadableFile& file) {
         if (!judging_ || shutdown_)
             return;
         coldProbes_ = cold ? coldProbes_ + 1 : 0;
-        if (coldProbes_ < ColdProbesToHint)
+        if (coldProbes_ < ReadHints::ColdProbesToHint)
             return;
         slowReads_ = true;
         start = !std::exchange(hintersAsked_, true);
@@ -443,11 +441,16 @@ SearchAhead::Impl::Outcome SearchAhead::Impl::judge(FileSearcher& searcher,
     try {
         ReadableFile file(job->path);
         outcome.version = file.version();
-        probe(file);
         // A file that tells no size may be a pseudo-file that never ends: the run reads those.
         if (outcome.version->size == 0)
             return outcome;
+        // The first read tells whether the file came from the disk, without a call of its own.
+        const bool probing = probeDue();
+        if (probing)
+            file.askWhetherNextReadIsOnDisk();
         outcome.verdict = searcher.judge(file, job->phrase, job->matchCase, keepReading);
+        if (probing)
+            probed(file.nextReadWasOnDisk());
     } catch (...) {
         // The run judges the file again and reports the failure where it reports failures; a
         // file this thread could not open for want of descriptors is the run's to open.
@@ -513,7 +516,7 @@ void SearchAhead::Impl::hintLoop() {
             if (shutdown_)
                 return;
         }
-        const bool gotDescriptor = hint(job->path);
+        const bool gotDescriptor = ReadHints::hint(job->path, hintSlots_);
         --holding_;
         if (!gotDescriptor) {
             // The run and the judges need the descriptors more.
@@ -521,28 +524,6 @@ void SearchAhead::Impl::hintLoop() {
             hintsBackedOff_ = true;
         }
     }
-}
-
-bool SearchAhead::Impl::hint(const QString& path) {
-    // The look-up, where a cold cache waits for the disk, takes no descriptor: many threads
-    // wait at once, each holding the file open only for the moment of the hint. Only a regular
-    // file with bytes to read is opened: a FIFO's writer must never meet a reader that only
-    // looked.
-    const std::optional<uint64_t> size = regularFileSize(path);
-    if (!size || *size == 0)
-        return true;
-    hintSlots_.acquire();
-    bool gotDescriptor = true;
-    try {
-        ReadableFile file(path);
-        file.willRead();
-    } catch (const PlatformError& e) {
-        gotDescriptor = !isDescriptorShortage(e);
-    } catch (...) {
-        // The judge that comes to it meets the same failure, and the run reports it.
-    }
-    hintSlots_.release();
-    return gotDescriptor;
 }
 
 SearchAhead::SearchAhead(const CodePage& codePage, const Limits& limits)

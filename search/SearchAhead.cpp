@@ -313,8 +313,10 @@ SearchAhead::Impl::take(int position, const QString& path,
     }
     while (job->state != Job::State::Done) {
         // The workers take the jobs in order, and the run takes every verdict that is in when
-        // it wakes; the wait slice ends a wait for a job no worker comes to.
-        awaited_ = slowReads_ ? job.get() : jobs_[std::min(WaitBatch, jobs_.size()) - 1].get();
+        // it wakes. With the bytes ahead used up no worker takes a job until the run lets go of
+        // some, so the run then waits for the one it needs.
+        const bool oneByOne = slowReads_ || bytesAhead_ >= limits_.bytesAhead;
+        awaited_ = oneByOne ? job.get() : jobs_[std::min(WaitBatch, jobs_.size()) - 1].get();
         judged_.wait_for(lock, WaitSlice);
         awaited_ = nullptr;
         if (job->state == Job::State::Done)

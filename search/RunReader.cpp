@@ -12,7 +12,7 @@ constexpr size_t ReaderStackSize = 256 * 1024;
 // Version questions are looked up this many at a time: one hand-over for them all. The run
 // waits for the whole batch, so it stays small beside the window's 5 ms between polls (a look-up
 // costs a few microseconds), and large beside the hand-over, which wakes a thread each way.
-constexpr size_t QuestionBatch = 64;
+constexpr size_t QuestionBatch = 256;
 
 } // namespace
 

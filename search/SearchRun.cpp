@@ -26,7 +26,7 @@ QString stopCaption() {
 constexpr qint64 ReadYieldInterval = 25;
 // The entries whose version checks the run lets wait while it goes on: enough that the reader
 // answers many at each wake, few enough that the results follow the bar closely.
-constexpr size_t MostChecking = 64;
+constexpr size_t MostChecking = 256;
 // How long a stopped run waits for the version checks of the entries it came to.
 constexpr qint64 SettleAfterStop = 100;
 

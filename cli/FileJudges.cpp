@@ -115,8 +115,7 @@ class FileJudges::Impl {
     // Reading ahead on a cold cache. Under the lock unless atomic. The hinting threads copy the
     // path they hint and touch nothing of the batch after that.
     int hintersWanted_;
-    std::atomic<unsigned> probes_{0};
-    unsigned coldProbes_ = 0; // in a row
+    ReadHints::ColdReadWatch coldWatch_;
     bool coldReads_ = false;
     bool hintersAsked_ = false;
     bool hintsBackedOff_ = false; // a hint met the want of descriptors: the judges need them
@@ -166,19 +165,14 @@ void FileJudges::Impl::startHelpers() {
         return;
     started_ = true;
     boundAllocatorArenas();
-    try {
-        for (int i = 0; i < wanted_; ++i)
-            helpers_.push_back(
-                std::make_unique<WorkerThread>(JudgeStackSize, [this] { helperLoop(); }));
-    } catch (const std::system_error&) {
-        // Fewer helpers, or none: the caller's thread judges what they leave.
-    }
+    // Fewer helpers, or none, where the system gives fewer: the caller's thread judges what they
+    // leave.
+    startWorkerThreads(helpers_, static_cast<size_t>(wanted_), JudgeStackSize,
+                       [this] { helperLoop(); });
 }
 
 bool FileJudges::Impl::probeDue() {
-    // Whether the disk is read at all is told by every few files.
-    if (hintersWanted_ <= 0 ||
-        probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
+    if (hintersWanted_ <= 0 || !coldWatch_.due())
         return false;
     const std::lock_guard lock(mutex_);
     return !coldReads_;
@@ -188,24 +182,17 @@ void FileJudges::Impl::probed(bool cold) {
     bool start = false;
     {
         const std::lock_guard lock(mutex_);
-        coldProbes_ = cold ? coldProbes_ + 1 : 0;
-        if (coldProbes_ < ReadHints::ColdProbesToHint)
+        if (!coldWatch_.sawRead(cold))
             return;
         coldReads_ = true;
         start = !std::exchange(hintersAsked_, true);
     }
     if (start) {
-        // Only the judge that saw the cold reads last starts them, outside the lock their
-        // bodies take; the batch waits for its judges, so none is left running here at the end.
-        try {
-            hinters_.reserve(static_cast<size_t>(hintersWanted_));
-            for (int i = 0; i < hintersWanted_; ++i)
-                hinters_.push_back(
-                    std::make_unique<WorkerThread>(ReadHints::StackSize, [this] { hintLoop(); }));
-        } catch (const std::system_error&) {
-            // Fewer hints, or none.
-        } catch (const std::bad_alloc&) {
-        }
+        // Only the judge that saw the cold reads last starts them (fewer, or none, where the
+        // system gives fewer), outside the lock their bodies take; the batch waits for its
+        // judges, so none is left running here at the end.
+        startWorkerThreads(hinters_, static_cast<size_t>(hintersWanted_), ReadHints::StackSize,
+                           [this] { hintLoop(); });
     }
     hintWork_.notify_all();
 }

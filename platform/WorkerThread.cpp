@@ -8,6 +8,7 @@
 #include <cstdlib> // tells which C library this is
 #include <limits.h>
 #include <mutex>
+#include <new>
 #include <pthread.h>
 #include <system_error>
 
@@ -82,4 +83,22 @@ void boundAllocatorArenas() {
     static std::once_flag once;
     std::call_once(once, [] { mallopt(M_ARENA_MAX, Arenas); });
 #endif
+}
+
+void startWorkerThreads(std::vector<std::unique_ptr<WorkerThread>>& threads, size_t count,
+                        size_t stackSize, const std::function<void()>& body) {
+    try {
+        threads.reserve(count);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    while (threads.size() < count) {
+        try {
+            threads.push_back(std::make_unique<WorkerThread>(stackSize, body));
+        } catch (const std::system_error&) {
+            return;
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    }
 }

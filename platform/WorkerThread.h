@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A thread with a stack of a chosen size, joined when the object goes. The search's helper
 // threads need far less stack than the system's default of 8 MiB, and forty of those defaults
@@ -29,3 +30,9 @@ class WorkerThread {
 // Bounds the allocator's arenas before the first helper thread starts: by default every thread
 // that allocates may get an arena of its own, each reserving 64 MiB of address space.
 void boundAllocatorArenas();
+
+// Starts threads into `threads` up to `count` of them, as many as the system gives. The room is
+// reserved first: a vector that grew, or failed to grow, after a thread started would have to end
+// that thread, which may wait for a lock its starter holds.
+void startWorkerThreads(std::vector<std::unique_ptr<WorkerThread>>& threads, size_t count,
+                        size_t stackSize, const std::function<void()>& body);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <semaphore>
 
@@ -22,6 +23,24 @@ constexpr size_t StackSize = 64 * 1024;
 // without a descriptor, which is where a cold cache makes them wait.
 constexpr std::ptrdiff_t FilesOpen = 4;
 using Slots = std::counting_semaphore<FilesOpen>;
+
+// Tells from the first reads of every few files whether reads come from the disk. due() may be
+// asked on any thread; sawRead() and reset() under the owner's lock.
+class ColdReadWatch {
+  public:
+    // Whether this file's first read is to be asked where it came from.
+    bool due() { return asked_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery == 0; }
+    // Takes one asked read's answer; true once enough of them in a row came from the disk.
+    bool sawRead(bool fromDisk) {
+        inARow_ = fromDisk ? inARow_ + 1 : 0;
+        return inARow_ >= ColdProbesToHint;
+    }
+    void reset() { inARow_ = 0; }
+
+  private:
+    std::atomic<unsigned> asked_{0};
+    unsigned inARow_ = 0;
+};
 
 // Asks the system to read the file at `path` soon. Only a regular file with bytes to read is
 // opened, and only for the moment of the hint: a FIFO's writer must never meet a reader that only

@@ -104,7 +104,7 @@ class SearchAhead::Impl {
     uint64_t bytesAhead_ = 0;
     // Files' starts were seen to be on the disk in this run: the hinting threads work.
     bool slowReads_ = false;
-    unsigned coldProbes_ = 0; // in a row
+    ReadHints::ColdReadWatch coldWatch_;
     // A hinting thread met the want of descriptors in this run: hinting stops.
     bool hintsBackedOff_ = false;
     // The run waits for the helpers to close their files: none opens another.
@@ -116,7 +116,6 @@ class SearchAhead::Impl {
     const Job* awaited_ = nullptr;
     // Helpers that took a file to open and have not closed it yet; taken under the lock.
     std::atomic<int> holding_{0};
-    std::atomic<unsigned> probes_{0};
     // The hinting threads were asked for in this search ahead's life (they stay, once started).
     bool hintersAsked_ = false;
     ReadHints::Slots hintSlots_{ReadHints::FilesOpen};
@@ -168,45 +167,20 @@ SearchAhead::Impl::~Impl() {
     hinters_.clear();
 }
 
-namespace {
-
-// Starts threads up to `count`, as many as the system gives. The room is reserved first: a vector
-// that grew, or failed to grow, after a thread started would have to end that thread, which may
-// wait for a lock its starter holds.
-void startThreads(std::vector<std::unique_ptr<WorkerThread>>& threads, size_t count,
-                  size_t stackSize, const std::function<void()>& body) {
-    try {
-        threads.reserve(count);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    while (threads.size() < count) {
-        try {
-            threads.push_back(std::make_unique<WorkerThread>(stackSize, body));
-        } catch (const std::system_error&) {
-            return;
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-    }
-}
-
-} // namespace
-
 // Started by the first run that needs them, outside the lock. Where the system gives fewer threads
 // than asked for, fewer judge (none: the run judges every file itself, as it takes any file no
 // worker has come to); a later run asks again for the rest.
 void SearchAhead::Impl::startJudges() {
     const int count = std::min(limits_.judges, Limits::MostJudges);
-    startThreads(judges_, static_cast<size_t>(std::max(count, 0)), JudgeStackSize,
-                 [this] { judgeLoop(); });
+    startWorkerThreads(judges_, static_cast<size_t>(std::max(count, 0)), JudgeStackSize,
+                       [this] { judgeLoop(); });
 }
 
 // Only a disk that is read at all needs them; started by a judge, outside mutex_.
 void SearchAhead::Impl::startHinters() {
     const std::lock_guard threads(hintersMutex_);
-    startThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)), ReadHints::StackSize,
-                 [this] { hintLoop(); });
+    startWorkerThreads(hinters_, static_cast<size_t>(std::max(limits_.hinters, 0)),
+                       ReadHints::StackSize, [this] { hintLoop(); });
 }
 
 void SearchAhead::Impl::restart(const QString& phrase, bool matchCase) {
@@ -253,7 +227,7 @@ void SearchAhead::Impl::stop() {
         dropAll();
         judging_ = false;
         slowReads_ = false;
-        coldProbes_ = 0;
+        coldWatch_.reset();
         hintsBackedOff_ = false;
         quiet_ = false;
     }
@@ -410,8 +384,7 @@ void SearchAhead::Impl::judgeLoop() {
 }
 
 bool SearchAhead::Impl::probeDue() {
-    // Whether the disk is read at all is told by every few files.
-    if (probes_.fetch_add(1, std::memory_order_relaxed) % ReadHints::ProbeEvery != 0)
+    if (!coldWatch_.due())
         return false;
     const std::lock_guard lock(mutex_);
     return !slowReads_ && judging_ && limits_.hinters > 0;
@@ -424,8 +397,7 @@ void SearchAhead::Impl::probed(bool cold) {
         // A run that ended meanwhile starts no threads.
         if (!judging_ || shutdown_)
             return;
-        coldProbes_ = cold ? coldProbes_ + 1 : 0;
-        if (coldProbes_ < ReadHints::ColdProbesToHint)
+        if (!coldWatch_.sawRead(cold))
             return;
         slowReads_ = true;
         start = !std::exchange(hintersAsked_, true);
